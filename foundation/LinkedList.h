@@ -1,0 +1,262 @@
+// Ordered list container: an insertion chain and a key-ordered chain through the same nodes.
+// Items are not owned (except by Destroy); nodes come from batches of ten.
+#pragma once
+
+#include <cstddef>
+
+template <class T> class LinkedList;
+
+template <class T> struct LinkedListNode {
+    LinkedListNode* prev = nullptr;
+    LinkedListNode* next = nullptr;
+    LinkedListNode* orderedPrev = nullptr;
+    LinkedListNode* orderedNext = nullptr;
+    LinkedList<T>* owner = nullptr;
+    float order = 0.0f;
+    T* item = nullptr;
+};
+
+// Abstract iterator; walks one chain from the node it was created at.
+template <class T> class IIterator {
+public:
+    using Node = LinkedListNode<T>;
+
+    IIterator(Node* start, bool backward) : start(start), current(start), backward(backward) {}
+    virtual ~IIterator() = default;
+
+    virtual void Reset() { current = start; }
+    virtual T* Next() = 0;
+    virtual bool IsFinished() { return current == nullptr; }
+    virtual T* Get() = 0;
+    virtual bool Eof() { return IsFinished(); }
+    virtual bool IsValid() { return !IsFinished(); }
+    virtual Node* NextNode() = 0;
+
+protected:
+    Node* start;
+    Node* current;
+    bool backward;
+};
+
+// Walks the insertion chain.
+template <class T> class LinkedListIterator : public IIterator<T> {
+public:
+    using Node = LinkedListNode<T>;
+    LinkedListIterator(Node* start, bool backward) : IIterator<T>(start, backward) {}
+
+    T* Next() override {
+        Node* node = NextNode();
+        return node ? node->item : nullptr;
+    }
+    T* Get() override { return Next(); }
+    Node* NextNode() override {
+        Node* node = this->current;
+        if (node)
+            this->current = this->backward ? node->prev : node->next;
+        return node;
+    }
+};
+
+// Walks the ordered chain.
+template <class T> class LinkedListOrderedIterator : public IIterator<T> {
+public:
+    using Node = LinkedListNode<T>;
+    LinkedListOrderedIterator(Node* start, bool backward) : IIterator<T>(start, backward) {}
+
+    T* Next() override {
+        Node* node = NextNode();
+        return node ? node->item : nullptr;
+    }
+    T* Get() override { return Next(); }
+    Node* NextNode() override {
+        Node* node = this->current;
+        if (node)
+            this->current = this->backward ? node->orderedPrev : node->orderedNext;
+        return node;
+    }
+};
+
+template <class T> class LinkedList {
+public:
+    using Node = LinkedListNode<T>;
+
+    LinkedList() = default;
+    LinkedList(const LinkedList&) = delete;
+    LinkedList& operator=(const LinkedList&) = delete;
+    virtual ~LinkedList() {
+        Clear();
+        ReleasePool();
+    }
+
+    virtual LinkedListIterator<T> First() { return LinkedListIterator<T>(first, false); }
+    virtual LinkedListIterator<T> Last() { return LinkedListIterator<T>(last, true); }
+    virtual LinkedListOrderedIterator<T> OrderedFirst() {
+        return LinkedListOrderedIterator<T>(orderedFirst, false);
+    }
+    virtual LinkedListOrderedIterator<T> OrderedLast() {
+        return LinkedListOrderedIterator<T>(orderedLast, true);
+    }
+
+    Node* Add(T* item, float order = 0.0f) {
+        Node* node = TakeNode();
+        ++count;
+        node->item = item;
+        node->order = order;
+        node->prev = last;
+        if (last)
+            last->next = node;
+        else
+            first = node;
+        last = node;
+        InsertOrdered(node);
+        return node;
+    }
+
+    void Remove(Node* node) {
+        if (!node)
+            return;
+        if (node->prev)
+            node->prev->next = node->next;
+        else
+            first = node->next;
+        if (node->next)
+            node->next->prev = node->prev;
+        else
+            last = node->prev;
+        UnlinkOrdered(node);
+        --count;
+        delete node;
+    }
+
+    void Remove(T* item) {
+        if (item)
+            Remove(FindNode(item));
+    }
+
+    Node* FindNode(T* item) const {
+        for (Node* n = first; n; n = n->next)
+            if (n->item == item)
+                return n;
+        return nullptr;
+    }
+
+    Node* GetNode(int index) const {
+        if (index < 0)
+            return nullptr;
+        Node* n = first;
+        for (; n && index > 0; --index)
+            n = n->next;
+        return n;
+    }
+    Node* GetOrderedNode(int index) const {
+        if (index < 0)
+            return nullptr;
+        Node* n = orderedFirst;
+        for (; n && index > 0; --index)
+            n = n->orderedNext;
+        return n;
+    }
+
+    Node* FirstNode() const { return first; }
+    Node* LastNode() const { return last; }
+    Node* OrderedFirstNode() const { return orderedFirst; }
+    Node* OrderedLastNode() const { return orderedLast; }
+    T* OrderedFirstItem() const { return orderedFirst ? orderedFirst->item : nullptr; }
+    T* OrderedLastItem() const { return orderedLast ? orderedLast->item : nullptr; }
+    int GetCount() const { return count; }
+
+    void SetOrder(Node* node, float order) {
+        if (order == node->order)
+            return;
+        UnlinkOrdered(node);
+        node->order = order;
+        InsertOrdered(node);
+    }
+
+    void Clear() {
+        while (first)
+            Remove(first);
+    }
+
+    // For lists that own their items: deletes every item, then the spare nodes of the pool.
+    void Destroy() {
+        while (first) {
+            delete first->item;
+            Remove(first);
+        }
+        ReleasePool();
+    }
+
+    // Number of node batches allocated so far (the pool's bookkeeping, visible for tests).
+    int BatchCount() const { return batches; }
+
+private:
+    Node* TakeNode() {
+        if (poolCursor < 0) {
+            // The previous batch's nodes are all in use; only its array is dropped.
+            delete[] pool;
+            pool = new Node*[poolSize];
+            for (int i = 0; i < poolSize; ++i) {
+                pool[i] = new Node();
+                pool[i]->owner = this;
+            }
+            poolCursor = poolSize - 1;
+            ++batches;
+        }
+        return pool[poolCursor--];
+    }
+
+    void ReleasePool() {
+        for (int i = 0; i <= poolCursor; ++i)
+            delete pool[i];
+        delete[] pool;
+        pool = nullptr;
+        poolCursor = -1;
+    }
+
+    // Before the first node whose key is not smaller, so equal keys come out newest first.
+    void InsertOrdered(Node* node) {
+        Node* p = orderedFirst;
+        while (p && !(node->order <= p->order))
+            p = p->orderedNext;
+        if (p) {
+            node->orderedNext = p;
+            node->orderedPrev = p->orderedPrev;
+            if (p->orderedPrev)
+                p->orderedPrev->orderedNext = node;
+            else
+                orderedFirst = node;
+            p->orderedPrev = node;
+        } else {
+            node->orderedPrev = orderedLast;
+            node->orderedNext = nullptr;
+            if (orderedLast)
+                orderedLast->orderedNext = node;
+            else
+                orderedFirst = node;
+            orderedLast = node;
+        }
+    }
+
+    void UnlinkOrdered(Node* node) {
+        if (node->orderedPrev)
+            node->orderedPrev->orderedNext = node->orderedNext;
+        else
+            orderedFirst = node->orderedNext;
+        if (node->orderedNext)
+            node->orderedNext->orderedPrev = node->orderedPrev;
+        else
+            orderedLast = node->orderedPrev;
+        node->orderedPrev = node->orderedNext = nullptr;
+    }
+
+    int poolCursor = -1;
+    int count = 0;
+    Node** pool = nullptr;
+    Node* first = nullptr;
+    Node* last = nullptr;
+    Node* orderedFirst = nullptr;
+    Node* orderedLast = nullptr;
+    int poolSize = 10;
+    int batches = 0;
+};

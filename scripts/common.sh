@@ -1,0 +1,34 @@
+# Shared by the set-up scripts: dependency installation and failure reporting.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="${JOBS:-$(nproc)}"
+
+fail() { echo "error: $*" >&2; exit 1; }
+
+# Packages the build, the tests and the tools need on a fresh Debian machine.
+PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
+          libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri libopenal-dev liblzma-dev libjpeg-dev
+          libpng-dev libxml2-dev libcairo2-dev libpugixml-dev librsvg2-bin
+          xvfb xauth clang libclang-rt-14-dev)
+
+# Installs only the packages that are missing, and says which.
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq || fail "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" \
+        || fail "could not install: ${missing[*]}"
+}
+
+# configure_build DIR [cmake options...]
+configure_build() {
+    local dir="$1"; shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null || fail "cmake configure of $dir failed"
+    cmake --build "$dir" -j "$JOBS" || fail "build in $dir failed"
+}
