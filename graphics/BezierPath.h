@@ -1,0 +1,105 @@
+// Chains of cubic Bezier segments: the one curve type, used as parameter curves in the
+// 512 by 256 box and as generated geometry in image pixels.
+#pragma once
+
+#include "LinkedList.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace graphics {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct BezierPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    bool selected = false;
+    float distance = 0.0f; // arc length from the path's start, written by Length
+    float randx = 0.0f;    // half-widths of the Randomize offsets
+    float randy = 0.0f;
+    LinkedListNode<BezierPoint>* node = nullptr; // null for control points inside a segment
+};
+
+class BezierPath;
+
+struct BezierSegment {
+    BezierPoint* start = nullptr; // the previous segment's end, or the path's first point
+    BezierPoint* end = nullptr;   // owned by the path's point list
+    BezierPoint control1;
+    BezierPoint control2;
+    std::vector<Vec2>* polyline = nullptr;
+    BezierPath* path = nullptr;
+    float length = 0.0f;
+    float startDistance = -1.0f;
+    LinkedListNode<BezierSegment>* node = nullptr; // this segment's node in the segment list
+};
+
+class BezierPath {
+public:
+    explicit BezierPath(float x0 = 0.0f, float y0 = 0.0f);
+    ~BezierPath();
+    BezierPath(const BezierPath&) = delete;
+    BezierPath& operator=(const BezierPath&) = delete;
+
+    // Structure
+    BezierSegment* AddSegment(const BezierPoint& control1, const BezierPoint& control2,
+                              const BezierPoint& end);
+    BezierSegment* AddSegment(float c1x, float c1y, float c2x, float c2y, float ex, float ey);
+    std::unique_ptr<BezierPath> Clone() const;
+    void Destroy();
+
+    BezierPoint* FirstPoint() const { return points.OrderedFirstItem(); }
+    BezierPoint* LastPoint() const { return points.OrderedLastItem(); }
+    BezierSegment* FirstSegment() const { return segments.OrderedFirstItem(); }
+    BezierSegment* LastSegment() const { return segments.OrderedLastItem(); }
+    int SegmentCount() const { return segments.GetCount(); }
+
+    // Measuring and sampling
+    float Length();
+    BezierSegment* SegmentAt(float d) const;
+    float ParameterAt(float d) const;
+    static Vec2 PointAt(const BezierSegment& segment, float t);
+    static float TangentAngle(const BezierSegment& segment, float t);
+    float EvaluateY(float x) const;
+    float HeightExtent() const;
+    void Flatten();
+    float WidthExtent();
+
+    // Transformations
+    void Translate(float dx, float dy);
+    void Scale(float sx, float sy);
+    void Rotate(float a, float cx, float cy);
+    void FlipVertical();
+    void Straighten(float k);
+    void Randomize();
+    void Subdivide(float d);
+    void AppendTo(BezierPath& destination, bool reverse) const;
+
+    // Editing (curve editor)
+    BezierPoint* SelectedPoint() const;
+    void ClearSelection();
+    void InsertPoint(float x, float y);
+    void SplitNearest(float x, float y);
+    void RemovePoint(BezierPoint* point);
+    void MoveSelection(int mode, float dx, float dy);
+    void ClearToFirstPoint();
+
+    LinkedList<BezierPoint> points;     // owns them; ordered chain = path order
+    LinkedList<BezierSegment> segments; // owns them; ordered chain = path order
+    std::vector<Vec2> polyline;         // filled by Flatten
+    std::uint32_t strokeColour = 0xff000000u;
+    std::uint32_t fillColour = 0u; // alpha 0: no fill
+    float strokeWidth = 1.0f;
+    bool showHandles = false;
+    float xScale = 1.0f;
+    float yScale = 1.0f;
+    bool keepXOrder = false;
+    bool lockEndHeights = false;
+};
+
+} // namespace graphics
