@@ -1,0 +1,89 @@
+// Animator clock, pause and interruption rules, and the registry stepped every frame.
+#include "AnimatorBase.h"
+
+#include "NumberConversion.h"
+#include "VXNMain.h"
+
+namespace vxn {
+
+std::uint32_t FrameTime() {
+    VXNMain* main = VXNMain::Instance();
+    return main ? main->CurrentTime : 0;
+}
+
+PointerCollection<AnimatorBase>& Animators() {
+    static PointerCollection<AnimatorBase> animators(50, 50);
+    return animators;
+}
+
+void AdvanceAnimators() {
+    // A local index: a step may create or destroy animators.
+    PointerCollection<AnimatorBase>& animators = Animators();
+    for (int slot = 0; slot < animators.End(); ++slot)
+        if (AnimatorBase* animator = animators.Slot(slot))
+            animator->Progress();
+}
+
+AnimatorBase::AnimatorBase() : lastTick(FrameTime()), pauseTime(lastTick) {
+    Animators().Add(this);
+}
+
+AnimatorBase::~AnimatorBase() {
+    Animators().Remove(this);
+}
+
+void AnimatorBase::Play() {
+    lastTick = FrameTime();
+    paused = false;
+}
+
+void AnimatorBase::Pause() {
+    paused = true;
+    pauseTime = FrameTime();
+}
+
+void AnimatorBase::Progress() {
+    if (IsFinished())
+        return;
+    // The tick moves first: the events the step fires are its last use of this animator.
+    std::uint32_t now = FrameTime();
+    std::uint32_t elapsed = now - lastTick;
+    lastTick = now;
+    Process(elapsed);
+}
+
+void AnimatorBase::Process(std::uint32_t elapsed) {
+    if (!paused) {
+        progress += speed * static_cast<float>(elapsed);
+        ProgressChanged(TruncateToInt(progress));
+        CheckInterruption();
+    }
+    CheckFinished();
+}
+
+void AnimatorBase::Goto(float position) {
+    progress = position;
+    ProgressChanged(TruncateToInt(position));
+    if (!paused)
+        CheckInterruption();
+    CheckFinished();
+}
+
+void AnimatorBase::SetSpeed(float value) {
+    speed = value;
+}
+
+void AnimatorBase::CheckInterruption() {
+    if (interruptionTime > 0 && static_cast<float>(interruptionTime) < progress) {
+        interruptionTime = -1;
+        Pause();
+        Interrupted.Fire(empty_event_params{});
+    }
+}
+
+void AnimatorBase::CheckFinished() {
+    if (IsFinished())
+        Finished.Fire(empty_event_params{});
+}
+
+} // namespace vxn

@@ -1,0 +1,59 @@
+// Everything that changes with time: a progress value in milliseconds that the engine
+// advances every frame by the elapsed time times a speed.
+#pragma once
+
+#include "EventChain.h"
+#include "EventParams.h"
+#include "PointerCollection.h"
+
+#include <cstdint>
+
+namespace vxn {
+
+class AnimatorBase {
+public:
+    using Chain = EventChain<empty_event_params, AnimatorBase>;
+
+    // Running from the current frame time; joins the animator registry.
+    AnimatorBase();
+    // Leaves the registry.
+    virtual ~AnimatorBase();
+    AnimatorBase(const AnimatorBase&) = delete;
+    AnimatorBase& operator=(const AnimatorBase&) = delete;
+
+    virtual void Play();
+    virtual void Pause();
+    // One step by the time since the last step; nothing once finished.
+    virtual void Progress();
+    virtual void Process(std::uint32_t elapsed);
+    virtual void Goto(float position);
+    virtual void SetSpeed(float value);
+    // Applies the progress, truncated to whole milliseconds.
+    virtual void ProgressChanged(int position) = 0;
+    virtual bool IsFinished() = 0;
+
+    Chain Finished{"Finished", this};
+    Chain Interrupted{"Interrupted", this};
+    std::uint32_t lastTick;
+    std::uint32_t pauseTime;
+    float progress = 0.0f;
+    bool paused = false;
+    float speed = 1.0f;
+    // When above 0, progress beyond it pauses the animator and fires "Interrupted".
+    int interruptionTime = -1;
+
+protected:
+    // The interruption rule, then the "Finished" check, as every step ends.
+    void CheckInterruption();
+    void CheckFinished();
+};
+
+// The current frame time of the main object (0 when there is none).
+std::uint32_t FrameTime();
+
+// Every live animator, in construction slots.
+PointerCollection<AnimatorBase>& Animators();
+// The per-frame step: Progress on every registered animator.
+void AdvanceAnimators();
+
+} // namespace vxn

@@ -1,0 +1,225 @@
+// Pointer targets: routing an event code to the region operations, and hover tracking.
+#include "BasicPointerTarget.h"
+
+#include "PointerEvents.h"
+#include "PointerState.h"
+
+namespace vxn {
+
+// Keeps regions alive while callbacks run; removals made meanwhile are applied at the end.
+class RegionWalk {
+public:
+    explicit RegionWalk(BasicPointerTarget& target) : target(target) { ++target.walks; }
+    ~RegionWalk() {
+        if (--target.walks == 0)
+            target.ReleaseRemoved();
+    }
+    RegionWalk(const RegionWalk&) = delete;
+    RegionWalk& operator=(const RegionWalk&) = delete;
+
+private:
+    BasicPointerTarget& target;
+};
+
+BasicPointerTarget::BasicPointerTarget() {
+    // Touched first so the shared state outlives every target, static ones included.
+    PointerState::Instance();
+}
+
+BasicPointerTarget::~BasicPointerTarget() {
+    UnregisterRootTarget(this);
+    while (MouseEventObject* region = regions.OrderedFirstItem())
+        Release(region);
+}
+
+void BasicPointerTarget::Release(MouseEventObject* region) {
+    PointerState::Instance().Forget(region);
+    regions.Remove(region);
+    delete region;
+}
+
+void BasicPointerTarget::ReleaseRemoved() {
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next())
+        if (region->removed)
+            Release(region);
+}
+
+bool BasicPointerTarget::PropagateMouseEvent(int event, int px, int py) {
+    if (event == PointerEvent::Move)
+        return FireMove(event, px, py);
+    if (event & PointerEvent::Up)
+        return FireUp(event, px, py);
+    if (event & PointerEvent::Down)
+        return FireDown(event, px, py);
+    if (event & PointerEvent::DoubleClick)
+        return FireDoubleClick(event, px, py);
+    return FireClick(event, px, py);
+}
+
+bool BasicPointerTarget::PropagateScrollEvent(int amount, int event, int px, int py) {
+    if (event == PointerEvent::VerticalWheel)
+        return FireVScroll(amount, event, px, py);
+    if (event == PointerEvent::HorizontalWheel)
+        return FireHScroll(amount, event, px, py);
+    return false;
+}
+
+template <class Pick>
+MouseEventObject* BasicPointerTarget::FirstAccepting(int event, int px, int py, Pick pick) {
+    RegionWalk walk(*this);
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next()) {
+        if (!region->enabled || !region->Contains(px, py))
+            continue;
+        if (PointerCallback callback = pick(*region);
+            callback && callback(event, px, py, region->data))
+            return region;
+    }
+    return nullptr;
+}
+
+bool BasicPointerTarget::FireClick(int event, int px, int py) {
+    RegionWalk walk(*this);
+    const MouseEventObject* pressed = PointerState::Instance().pressed;
+    bool handled = false;
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next()) {
+        if (!region->enabled || !region->click || !region->Contains(px, py))
+            continue;
+        if (pressed && pressed != region)
+            continue;
+        if (region->click(event, px, py, region->data))
+            handled = true;
+    }
+    return handled;
+}
+
+bool BasicPointerTarget::FireDown(int event, int px, int py) {
+    auto pick = [](const MouseEventObject& r) { return r.down; };
+    if (MouseEventObject* accepted = FirstAccepting(event, px, py, pick); accepted)
+        PointerState::Instance().pressed = accepted->removed ? nullptr : accepted;
+    return true;
+}
+
+bool BasicPointerTarget::FireUp(int event, int px, int py) {
+    // Only the owner delivers it, so the region gets the point in its own target's terms.
+    MouseEventObject* pressed = PointerState::Instance().pressed;
+    if (!pressed || pressed->owner != this || !pressed->up)
+        return false;
+    RegionWalk walk(*this);
+    return pressed->up(event, px, py, pressed->data);
+}
+
+bool BasicPointerTarget::FireDoubleClick(int event, int px, int py) {
+    FirstAccepting(event, px, py, [](const MouseEventObject& r) { return r.doubleClick; });
+    return true;
+}
+
+bool BasicPointerTarget::FireOver(int event, int px, int py) {
+    RegionWalk walk(*this);
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next()) {
+        if (!region->enabled || !region->Contains(px, py))
+            continue;
+        return !region->over || region->over(event, px, py, region->data);
+    }
+    return false;
+}
+
+bool BasicPointerTarget::FireOut(int event, int px, int py) {
+    FirstAccepting(event, px, py, [](const MouseEventObject& r) { return r.out; });
+    return true;
+}
+
+bool BasicPointerTarget::FireMove(int event, int px, int py) {
+    RegionWalk walk(*this);
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next())
+        if (MoveOver(*region, event, px, py))
+            return true;
+    return false;
+}
+
+bool BasicPointerTarget::MoveOver(MouseEventObject& region, int event, int px, int py) {
+    PointerState& state = PointerState::Instance();
+    bool inside = region.Contains(px, py);
+    if (inside && region.enabled && !state.hoverClaimed) {
+        if (&region == state.hovered) {
+            state.hoverClaimed = true;
+        } else if (region.over) {
+            MouseEventObject* previous = state.hovered;
+            if (previous && previous->out)
+                previous->out(PointerEvent::Out, px, py, previous->data);
+            if (region.over(PointerEvent::Over, px, py, region.data)) {
+                state.hovered = region.removed ? nullptr : &region;
+                state.hoverClaimed = true;
+                return true;
+            }
+        }
+    }
+    if (!region.move ||
+        !(inside ? !state.pressed || state.pressed == &region : state.pressed == &region))
+        return false;
+    return region.move(event, px, py, region.data);
+}
+
+bool BasicPointerTarget::FireVScroll(int amount, int event, int px, int py) {
+    RegionWalk walk(*this);
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next())
+        if (region->enabled && region->verticalWheel && region->Contains(px, py) &&
+            region->verticalWheel(amount, event, px, py, region->data))
+            break;
+    return true;
+}
+
+bool BasicPointerTarget::FireHScroll(int amount, int event, int px, int py) {
+    RegionWalk walk(*this);
+    auto it = regions.OrderedFirst();
+    while (MouseEventObject* region = it.Next())
+        if (region->enabled && region->horizontalWheel && region->Contains(px, py) &&
+            region->horizontalWheel(amount, event, px, py, region->data))
+            break;
+    return true;
+}
+
+MouseEventObject* RegisterMouseEvent(BasicPointerTarget* target, void* data, PointerCallback click,
+                                     PointerCallback over, PointerCallback out,
+                                     PointerCallback move, PointerCallback down, PointerCallback up,
+                                     PointerCallback doubleClick, int left, int top, int right,
+                                     int bottom) {
+    if (!target)
+        return nullptr;
+    auto* region = new MouseEventObject();
+    region->left = left;
+    region->top = top;
+    region->right = right;
+    region->bottom = bottom;
+    region->click = click;
+    region->over = over;
+    region->out = out;
+    region->move = move;
+    region->down = down;
+    region->up = up;
+    region->doubleClick = doubleClick;
+    region->owner = target;
+    region->data = data;
+    target->regions.Add(region, 0.0f);
+    return region;
+}
+
+void UnregisterMouseEvent(MouseEventObject* region) {
+    if (!region || !region->owner || region->removed)
+        return;
+    BasicPointerTarget& owner = *region->owner;
+    PointerState::Instance().Forget(region);
+    if (owner.walks == 0) {
+        owner.Release(region);
+        return;
+    }
+    // A walk over these regions is running: make the region inert and release it later.
+    *region = MouseEventObject{.owner = &owner, .enabled = false, .removed = true};
+}
+
+} // namespace vxn

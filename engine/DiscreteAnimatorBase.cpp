@@ -1,0 +1,151 @@
+// Frame-based animators: frame starts from the durations, wrapping at the ends of the run
+// and the frame events.
+#include "DiscreteAnimatorBase.h"
+
+#include "NumberConversion.h"
+#include "VXNMain.h"
+
+namespace vxn {
+
+void DiscreteAnimatorBase::Play() {
+    float last = static_cast<float>(totalDuration - 1);
+    if (backward && progress == 0.0f)
+        progress = last;
+    else if (progress == last)
+        progress = 0.0f;
+}
+
+void DiscreteAnimatorBase::Process(std::uint32_t elapsed) {
+    if (paused)
+        return;
+    float step = static_cast<float>(elapsed) * speed;
+    Goto(backward ? progress - step : progress + step);
+}
+
+void DiscreteAnimatorBase::KeepInRun(int position) {
+    int total = totalDuration;
+    // Without a run there is nothing to wrap into (and nothing to divide by).
+    if (total <= 0)
+        return;
+    if (backward && position < 0) {
+        if (!looping) {
+            progress = 0.0f;
+            Pause();
+            return;
+        }
+        if (position < -total)
+            position %= total;
+        progress = static_cast<float>(total + position - 1);
+    } else if (!backward && position >= total) {
+        if (!looping) {
+            progress = static_cast<float>(total - 1);
+            Pause();
+            return;
+        }
+        progress = static_cast<float>(position % total);
+    }
+}
+
+int DiscreteAnimatorBase::SelectFrame(int time) const {
+    if (totalFrames < 1 || time <= frameStarts[1])
+        return 0;
+    for (int i = 1; i < totalFrames; ++i)
+        if (frameStarts[i + 1] > time)
+            return i;
+    return totalFrames - 1;
+}
+
+void DiscreteAnimatorBase::CheckFrameInterruption() {
+    bool passed = backward ? interruptionFrame > currentFrame
+                           : interruptionFrame >= 0 && interruptionFrame < currentFrame;
+    if (!passed)
+        return;
+    // Cleared before firing, so a handler that steps the animator cannot fire it again.
+    interruptionFrame = -1;
+    frameinterrupted.Fire(empty_event_params{});
+}
+
+void DiscreteAnimatorBase::ProgressChanged(int position) {
+    KeepInRun(position);
+    int selected = SelectFrame(TruncateToInt(progress));
+    if (selected != currentFrame) {
+        framechanged.Fire(frame_change_event_params{currentFrame, selected});
+        currentFrame = selected;
+    }
+    CheckFrameInterruption();
+    FrameChanged(currentFrame);
+}
+
+bool DiscreteAnimatorBase::IsFinished() {
+    if (looping)
+        return false;
+    return backward ? currentFrame == 0 : currentFrame == totalFrames - 1;
+}
+
+void DiscreteAnimatorBase::GotoFrame(int index) {
+    if (index >= 0 && index < totalFrames)
+        Goto(static_cast<float>(frameStarts[index]));
+}
+
+void DiscreteAnimatorBase::SetLoop(bool loop) {
+    looping = loop;
+}
+
+void DiscreteAnimatorBase::SetInterruptFrame(int index) {
+    interruptionFrame = index;
+}
+
+void DiscreteAnimatorBase::Reverse() {
+    backward = !backward;
+    if (currentFrame < 0 || currentFrame >= totalFrames)
+        return;
+    float start = static_cast<float>(frameStarts[currentFrame]);
+    float duration = static_cast<float>(frameDurations[currentFrame]);
+    progress = start + duration - (progress - start);
+}
+
+void DiscreteAnimatorBase::Forward() {
+    if (backward && progress == static_cast<float>(totalDuration - 1))
+        progress = 0.0f;
+    backward = false;
+}
+
+void DiscreteAnimatorBase::Backward() {
+    if (!backward && progress == 0.0f)
+        progress = static_cast<float>(totalDuration - 1);
+    backward = true;
+}
+
+bool DiscreteAnimatorBase::IsLooping() {
+    return looping;
+}
+
+bool DiscreteAnimatorBase::IsBackward() {
+    return backward;
+}
+
+int DiscreteAnimatorBase::GetCurrentFrame() {
+    return currentFrame;
+}
+
+void DiscreteAnimatorBase::FrameChanged(int) {}
+
+void DiscreteAnimatorBase::SetTotalFrames(int count) {
+    if (count < 1) {
+        // Nothing to divide the run into: say so and keep the frames there are.
+        if (VXNMain* main = VXNMain::Instance())
+            main->System().ShowMessageBox("Empty total frames requested!", "Discreate animation");
+        return;
+    }
+    totalFrames = count;
+    frameDurations = GetDurations();
+    frameDurations.resize(count, 0);
+    frameStarts.assign(count + 1, 0);
+    for (int i = 0; i < count; ++i)
+        frameStarts[i + 1] = frameStarts[i] + frameDurations[i];
+    totalDuration = frameStarts[count];
+    averageDuration = totalDuration / count;
+    Progress();
+}
+
+} // namespace vxn

@@ -1,0 +1,25 @@
+// A target for CPU-side pixels that are uploaded again whenever they are drawn.
+#pragma once
+
+#include <cstdint>
+
+namespace vxn {
+
+class I2DRawGraphicsTarget {
+public:
+    virtual ~I2DRawGraphicsTarget() = default;
+
+    virtual void Draw(const void* pixels, int width, int height, std::int32_t mode, int x, int y) {
+        Draw(pixels, width, height, mode, x, y, width, height);
+    }
+    virtual void Draw(const void* pixels, int width, int height, std::int32_t mode, int x, int y,
+                      int w, int h) {
+        Draw(pixels, width, height, mode, x, y, x + w, y, x + w, y + h, x, y + h);
+    }
+    // The pixel buffer must stay valid until the target is cleared.
+    virtual void Draw(const void* pixels, int width, int height, std::int32_t mode, int x1, int y1,
+                      int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+    virtual void Clear() = 0;
+};
+
+} // namespace vxn

@@ -1,0 +1,38 @@
+// Filling and drawing queued quad records.
+#include "QuadRecord.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace vxn {
+
+void TexturedQuad::SetCorners(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    vertices[0] = {static_cast<float>(x1), static_cast<float>(y1), 0.0f};
+    vertices[1] = {static_cast<float>(x2), static_cast<float>(y2), 0.0f};
+    vertices[2] = {static_cast<float>(x3), static_cast<float>(y3), 0.0f};
+    vertices[3] = {static_cast<float>(x4), static_cast<float>(y4), 0.0f};
+}
+
+void TexturedQuad::UseTextureCorners(const GLTexture& source) {
+    texture = &source;
+    coords = source.corners;
+    ownsCoords = false;
+}
+
+void TexturedQuad::UseCoords(const TexCoord (&source)[4]) {
+    std::copy(source, source + 4, computed);
+    coords = computed;
+    ownsCoords = true;
+}
+
+void TexturedQuad::Emit() const {
+    glBegin(GL_QUADS);
+    for (int k = 0; k < 4; ++k) {
+        glTexCoord2f(coords[k].s, coords[k].t);
+        glVertex3f(vertices[k].x, vertices[k].y, vertices[k].z);
+    }
+    glEnd();
+}
+
+} // namespace vxn

@@ -1,0 +1,44 @@
+// The records drawing layers queue: a textured quad, with colour, or with raw pixels.
+#pragma once
+
+#include "GLTexture.h"
+
+namespace vxn {
+
+struct Vertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+struct TexturedQuad {
+    // Top-left, top-right, bottom-right, bottom-left of the area drawn.
+    Vertex vertices[4];
+    // Either the texture's own corners or `computed` (then ownsCoords is set).
+    const TexCoord* coords = nullptr;
+    bool ownsCoords = false;
+    TexCoord computed[4];
+    const GLTexture* texture = nullptr;
+
+    void SetCorners(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void UseTextureCorners(const GLTexture& texture);
+    void UseCoords(const TexCoord (&coords)[4]);
+    // One OpenGL quad of (texture coordinate, vertex) pairs in corner order.
+    void Emit() const;
+};
+
+struct ColoredQuad : TexturedQuad {
+    float red = 1.0f;
+    float green = 1.0f;
+    float blue = 1.0f;
+    float alpha = 1.0f;
+};
+
+struct RawQuad : TexturedQuad {
+    const void* pixels = nullptr;
+    std::int32_t mode = BGRA;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace vxn

@@ -1,0 +1,246 @@
+// The main object: start-up, the frame clock and frame-rate count, interval callbacks,
+// frame drawing and the window procedure.
+#include "VXNMain.h"
+
+#include "DrawingState.h"
+#include "KeyboardMessages.h"
+#include "PointerMessages.h"
+#include "StartupHooks.h"
+
+#include <GL/gl.h>
+
+namespace vxn {
+
+WindowChain WindowActivate("WindowActivate", nullptr);
+WindowChain WindowDectivate("WindowDectivate", nullptr);
+WindowChain WindowDestroyed("WindowDestroyed", nullptr);
+platform::Point ClientOrigin;
+platform::WindowSystem* MainWindow = nullptr;
+
+namespace {
+
+VXNMain* instance = nullptr;
+
+constexpr const char* FullScreenFailedText =
+    "Cannot run in fullscreen, reverting to windowed mode\n"
+    "Tam ekran modu \xC3\xA7\x61l\xC4\xB1\xC5\x9Fmamakta, pencerede g\xC3\xB6steri"
+    "m modu se\xC3\xA7ildi";
+constexpr const char* FullScreenFailedCaption = "Initialize / Ba\xC5\x9Flang\xC4\xB1\xC3\xA7";
+
+void AdvanceAnimators(IntervalObject*, void*) {
+    if (StartupHooks::advanceAnimators)
+        StartupHooks::advanceAnimators();
+}
+
+} // namespace
+
+VXNMain::VXNMain(std::unique_ptr<platform::WindowSystem> windowSystem)
+    : LayerBase(0, 0, 1000, 700), BeforeRender("BeforeRender", this),
+      AfterRender("AfterRender", this), system(std::move(windowSystem)) {
+    CurrentTime = system->Milliseconds();
+    // Component-object services have no counterpart here.
+    instance = this;
+}
+
+VXNMain::~VXNMain() {
+    for (int i = 0; i < intervals.End(); ++i)
+        delete intervals.Slot(i);
+    if (instance == this)
+        instance = nullptr;
+    if (MainWindow == system.get())
+        MainWindow = nullptr;
+}
+
+VXNMain* VXNMain::Instance() {
+    return instance;
+}
+
+void VXNMain::Initialize(const std::string& title, const platform::Icon* icon) {
+    if (StartupHooks::markSystemCursorShown)
+        StartupHooks::markSystemCursorShown();
+    CreateMainWindow(fullScreen, systemName, title, icon, width, height, bitsPerPixel);
+    deviceContext = InitializeGraphics(bitsPerPixel, width, height);
+    if (StartupHooks::openAudio)
+        StartupHooks::openAudio(*this);
+    if (StartupHooks::clearModifierKeys)
+        StartupHooks::clearModifierKeys();
+    RegisterInterval(0, nullptr, AdvanceAnimators);
+    if (StartupHooks::initializePointer)
+        StartupHooks::initializePointer(*this);
+    if (StartupHooks::initializeWidgets)
+        StartupHooks::initializeWidgets(*this);
+}
+
+void VXNMain::CreateMainWindow(bool& wantFullScreen, const std::string& className,
+                               const std::string& title, const platform::Icon* icon,
+                               int clientWidth, int clientHeight, int bits) {
+    if (wantFullScreen && !system->ChangeDisplayMode(clientWidth, clientHeight, bits)) {
+        system->ShowMessageBox(FullScreenFailedText, FullScreenFailedCaption);
+        wantFullScreen = false;
+    }
+    system->CreateWindow({className, title, icon, clientWidth, clientHeight, bits, wantFullScreen});
+    system->ShowWindow();
+    if (wantFullScreen) {
+        system->MoveWindow(25, 25, clientWidth, clientHeight);
+    } else {
+        // Outer size for a client area of exactly the asked size.
+        platform::Rect outer = system->WindowRect();
+        platform::Rect client = system->ClientRect();
+        system->MoveWindow(0, 0, clientWidth + outer.Width() - client.Width(),
+                           clientHeight + outer.Height() - client.Height());
+    }
+    MainWindow = system.get();
+    ClientOrigin = {0, 0};
+    if (!wantFullScreen) {
+        // The window sits at (0, 0): the client's screen position is the frame offset.
+        ClientOrigin = system->ClientToScreen({0, 0});
+        system->SetWindowPosition(25, 25);
+    }
+}
+
+bool VXNMain::InitializeGraphics(int bits, int screenWidth, int screenHeight) {
+    bool made = system->CreateGLContext(bits);
+    DrawingState::Current().screenWidth = screenWidth;
+    DrawingState::Current().screenHeight = screenHeight;
+    if (!made)
+        return false;
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glEnable(GL_TEXTURE_2D);
+    glViewport(0, 0, screenWidth, screenHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // (0, 0) is the top-left pixel and y grows downward.
+    glOrtho(0.0, screenWidth, screenHeight, 0.0, -100.0, 100.0);
+    glFrontFace(GL_CW);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    return true;
+}
+
+void VXNMain::PumpMessages() {
+    if (!frameSecondStarted) {
+        frameSecondStarted = true;
+        frameSecondStart = CurrentTime;
+    }
+    CurrentTime = system->Milliseconds();
+    CountFrame();
+    platform::Message message;
+    if (system->HasMessage() && system->TakeMessage(message))
+        WindowProcedure(message);
+    RunHoverCheck(*system);
+}
+
+void VXNMain::CountFrame() {
+    if (CurrentTime - frameSecondStart < 1000u) {
+        ++frameCounter;
+        return;
+    }
+    // A "second" without any frame in it (a long start-up) says nothing about the rate.
+    if (frameCounter > 0)
+        FPS = frameCounter;
+    frameCounter = 1;
+    frameSecondStart = CurrentTime;
+}
+
+void VXNMain::RunBeforeRender() {
+    BeforeRender.Fire(empty_event_params{});
+    RunDueIntervals();
+}
+
+void VXNMain::RunDueIntervals() {
+    intervals.BeginForward();
+    while (IntervalObject* object = intervals.NextForward()) {
+        int slot = intervals.Cursor();
+        if (!object->enabled || CurrentTime - object->lastRun <= object->interval)
+            continue;
+        if (object->callback)
+            object->callback(object, object->data);
+        // The callback may have unregistered, and so released, its own object.
+        if (intervals.Slot(slot) == object)
+            object->lastRun = CurrentTime;
+    }
+}
+
+IntervalObject* VXNMain::RegisterInterval(std::uint32_t interval, void* data,
+                                          IntervalCallback callback) {
+    auto* object = new IntervalObject{interval, CurrentTime, data, true, callback};
+    intervals.Add(object);
+    return object;
+}
+
+bool VXNMain::UnregisterInterval(IntervalObject* object) {
+    if (!object || !intervals.Remove(object))
+        return false;
+    delete object;
+    return true;
+}
+
+void VXNMain::ResetDrawingState() {
+    DrawingState::Current().Reset();
+    if (!deviceContext)
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void VXNMain::Render() {
+    ResetDrawingState();
+    LayerBase::Render();
+    system->SwapBuffers();
+}
+
+int VXNMain::WindowProcedure(const platform::Message& message) {
+    using platform::MessageType;
+    switch (message.type) {
+    case MessageType::Destroy:
+        WindowDestroyed.Fire(empty_event_params{});
+        return 0;
+    case MessageType::Activate:
+        (message.active ? WindowActivate : WindowDectivate).Fire(empty_event_params{});
+        return 0;
+    case MessageType::EraseBackground:
+        // The whole client area is drawn every frame.
+        return 1;
+    case MessageType::KeyDown:
+    case MessageType::KeyUp:
+    case MessageType::Char:
+    case MessageType::SysKeyDown:
+    case MessageType::SysKeyUp:
+    case MessageType::SysChar:
+        HandleKeyboardMessage(message);
+        return 0;
+    case MessageType::ButtonDown:
+    case MessageType::ButtonUp:
+    case MessageType::DoubleClick:
+    case MessageType::VerticalWheel:
+    case MessageType::HorizontalWheel:
+        HandlePointerMessage(message);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool VXNMain::PropagateMouseEvent(int event, int px, int py) {
+    return LayerBase::PropagateMouseEvent(event, px, py);
+}
+
+bool VXNMain::PropagateScrollEvent(int amount, int event, int px, int py) {
+    return LayerBase::PropagateScrollEvent(amount, event, px, py);
+}
+
+} // namespace vxn

@@ -1,0 +1,91 @@
+// The engine's root object: owns the window, the OpenGL context, the frame clock and the
+// interval callbacks, and is the top layer of the drawing tree.
+#pragma once
+
+#include "BasicPointerTarget.h"
+#include "EventChain.h"
+#include "EventParams.h"
+#include "IntervalObject.h"
+#include "LayerBase.h"
+#include "PointerCollection.h"
+#include "WindowSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vxn {
+
+using WindowChain = EventChain<empty_event_params, Empty>;
+
+// Process-wide window chains, alive for the whole process; they have no source object.
+extern WindowChain WindowActivate;
+extern WindowChain WindowDectivate;
+extern WindowChain WindowDestroyed;
+
+// Offset from the window's top-left corner to its client area, in screen pixels.
+extern platform::Point ClientOrigin;
+// The window system of the main window (null before a main object exists).
+extern platform::WindowSystem* MainWindow;
+
+class VXNMain : public LayerBase, public BasicPointerTarget {
+public:
+    // Becomes the process-wide main object. There is deliberately no default constructor:
+    // event chains give default-constructible sources a placeholder object of their own.
+    explicit VXNMain(std::unique_ptr<platform::WindowSystem> system);
+    ~VXNMain() override;
+
+    // The single main object, or null.
+    static VXNMain* Instance();
+
+    void Initialize(const std::string& title, const platform::Icon* icon);
+
+    // Start of a frame: clock, frame-rate count, at most one message, hover check.
+    void PumpMessages();
+    // Fires "BeforeRender", then runs the due interval callbacks.
+    void RunBeforeRender();
+    // Draws the layer tree and shows the frame.
+    void Render() override;
+    // First step of Render: drawing state and buffers cleared for a new frame.
+    void ResetDrawingState();
+
+    IntervalObject* RegisterInterval(std::uint32_t interval, void* data, IntervalCallback callback);
+    // False (and nothing released) when the object is not registered.
+    bool UnregisterInterval(IntervalObject* object);
+
+    // Maps one window message to engine events; returns the window-procedure result.
+    int WindowProcedure(const platform::Message& message);
+
+    bool PropagateMouseEvent(int event, int px, int py) override;
+    bool PropagateScrollEvent(int amount, int event, int px, int py) override;
+
+    platform::WindowSystem& System() { return *system; }
+    const PointerCollection<IntervalObject>& Intervals() const { return intervals; }
+
+    // True once InitializeGraphics made an OpenGL context current.
+    bool deviceContext = false;
+    int FPS = 50;
+    std::uint32_t CurrentTime = 0;
+    EventChain<empty_event_params, VXNMain> BeforeRender;
+    EventChain<empty_event_params, VXNMain> AfterRender;
+    int width = 1000;
+    int height = 700;
+    int bitsPerPixel = 32;
+    bool fullScreen = false;
+    std::string systemName = "Frondel";
+
+private:
+    void CreateMainWindow(bool& fullScreen, const std::string& className, const std::string& title,
+                          const platform::Icon* icon, int width, int height, int bits);
+    bool InitializeGraphics(int bits, int width, int height);
+    void CountFrame();
+    void RunDueIntervals();
+
+    std::unique_ptr<platform::WindowSystem> system;
+    PointerCollection<IntervalObject> intervals{50, 50};
+    bool frameSecondStarted = false;
+    std::uint32_t frameSecondStart = 0;
+    int frameCounter = 0;
+};
+
+} // namespace vxn

@@ -1,0 +1,52 @@
+// Widget layers: pointer events pass through the sub-layers before the layer's own regions.
+#include "WidgetLayer.h"
+
+#include "PointerEvents.h"
+#include "PointerState.h"
+
+namespace vxn {
+
+WidgetLayer::WidgetLayer(int x, int y, int width, int height) : Basic2DLayer(x, y, width, height) {}
+
+bool WidgetLayer::Inside(int px, int py) const {
+    return StrictlyInside(px, py);
+}
+
+bool WidgetLayer::TravelsOutside(int event) {
+    return (event & PointerEvent::Up) ||
+           ((event & PointerEvent::HeldBits) && PointerState::Instance().pressed);
+}
+
+bool WidgetLayer::ReachesOwnRegionsOutside(int event) const {
+    if (event & PointerEvent::Up)
+        return true;
+    const MouseEventObject* pressed = PointerState::Instance().pressed;
+    return (event & PointerEvent::HeldBits) && pressed && pressed->owner == this;
+}
+
+bool WidgetLayer::PropagateMouseEvent(int event, int px, int py) {
+    if (!visible)
+        return false;
+    if (!Inside(px, py) && !TravelsOutside(event))
+        return false;
+    if (PropagateToSubLayers(event, px, py))
+        return true;
+    // A handler below may have hidden this layer (a closing frame, say).
+    if (!visible)
+        return false;
+    if (Inside(px, py) || ReachesOwnRegionsOutside(event))
+        return BasicPointerTarget::PropagateMouseEvent(event, px - x, py - y);
+    return false;
+}
+
+bool WidgetLayer::PropagateScrollEvent(int amount, int event, int px, int py) {
+    if (!visible || !Inside(px, py))
+        return false;
+    if (ScrollSubLayers(amount, event, px, py))
+        return true;
+    if (!visible || !Inside(px, py))
+        return false;
+    return BasicPointerTarget::PropagateScrollEvent(amount, event, px - x, py - y);
+}
+
+} // namespace vxn

@@ -1,0 +1,294 @@
+// The window system on SDL2: one window with an OpenGL context, SDL's event queue
+// translated into window messages, the system cursor and message boxes.
+#include "SdlEventTranslator.h"
+#include "WindowSystem.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Borders {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+class SdlWindowSystem final : public WindowSystem {
+public:
+    ~SdlWindowSystem() override;
+
+    std::uint32_t Milliseconds() override;
+    void Sleep(std::uint32_t milliseconds) override;
+    bool ChangeDisplayMode(int width, int height, int bits) override;
+    bool CreateWindow(const WindowOptions& options) override;
+    void ShowWindow() override;
+    void MoveWindow(int x, int y, int width, int height) override;
+    void SetWindowPosition(int x, int y) override;
+    Rect WindowRect() override;
+    Rect ClientRect() override;
+    Point ClientToScreen(Point client) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    bool HasMessage() override;
+    bool TakeMessage(Message& message) override;
+    bool CreateGLContext(int bits) override;
+    void SwapBuffers() override;
+    void SetArrowCursor() override;
+    void ShowSystemCursor(bool show) override;
+    Point CursorScreenPosition() override;
+
+private:
+    bool EnsureVideo();
+    void SetPixelFormat(int bits);
+    void SetIcon(const Icon& icon);
+    void EnterFullScreen();
+    Borders FrameBorders();
+    void Fill();
+
+    bool video = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    bool fullScreenMode = false;
+    SDL_DisplayMode mode{};
+    SdlEventTranslator translator;
+    std::deque<Message> queue;
+};
+
+SdlWindowSystem::~SdlWindowSystem() {
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    if (arrow)
+        SDL_FreeCursor(arrow);
+    if (video)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t SdlWindowSystem::Milliseconds() {
+    using namespace std::chrono;
+    auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<std::uint32_t>(now);
+}
+
+void SdlWindowSystem::Sleep(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool SdlWindowSystem::EnsureVideo() {
+    if (!video)
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return video;
+}
+
+bool SdlWindowSystem::ChangeDisplayMode(int width, int height, int bits) {
+    if (!EnsureVideo())
+        return false;
+    for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+        SDL_DisplayMode candidate;
+        if (SDL_GetDisplayMode(0, i, &candidate) != 0)
+            continue;
+        int depth = static_cast<int>(SDL_BITSPERPIXEL(candidate.format));
+        // SDL counts the colour bits of 32-bit formats as 24.
+        bool depthFits = depth == bits || (bits == 32 && depth == 24);
+        if (candidate.w == width && candidate.h == height && depthFits) {
+            mode = candidate;
+            fullScreenMode = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlWindowSystem::SetPixelFormat(int bits) {
+    int channel = bits >= 24 ? 8 : 5;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits == 16 ? 6 : channel);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
+}
+
+bool SdlWindowSystem::CreateWindow(const WindowOptions& options) {
+    if (window || !EnsureVideo())
+        return false;
+    // The X visual is chosen with the window, so the pixel format is asked for now.
+    SetPixelFormat(options.bits);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (options.fullScreen)
+        flags |= SDL_WINDOW_BORDERLESS;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                              SDL_WINDOWPOS_UNDEFINED, options.width, options.height, flags);
+    if (!window)
+        return false;
+    if (options.icon && options.icon->pixels && options.icon->width > 0 && options.icon->height > 0)
+        SetIcon(*options.icon);
+    if (options.fullScreen && fullScreenMode)
+        EnterFullScreen();
+    SDL_StartTextInput();
+    return true;
+}
+
+void SdlWindowSystem::SetIcon(const Icon& icon) {
+    // SDL only reads the pixels while the call runs.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(icon.pixels), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlWindowSystem::EnterFullScreen() {
+    SDL_SetWindowDisplayMode(window, &mode);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+}
+
+void SdlWindowSystem::ShowWindow() {
+    if (window)
+        SDL_ShowWindow(window);
+}
+
+Borders SdlWindowSystem::FrameBorders() {
+    Borders b;
+    if (window && SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0)
+        b = Borders{};
+    return b;
+}
+
+void SdlWindowSystem::MoveWindow(int x, int y, int width, int height) {
+    if (!window)
+        return;
+    Borders b = FrameBorders();
+    SDL_SetWindowPosition(window, x + b.left, y + b.top);
+    int clientWidth = width - b.left - b.right;
+    int clientHeight = height - b.top - b.bottom;
+    if (clientWidth > 0 && clientHeight > 0)
+        SDL_SetWindowSize(window, clientWidth, clientHeight);
+}
+
+void SdlWindowSystem::SetWindowPosition(int x, int y) {
+    if (!window)
+        return;
+    Borders b = FrameBorders();
+    SDL_SetWindowPosition(window, x + b.left, y + b.top);
+}
+
+Rect SdlWindowSystem::WindowRect() {
+    if (!window)
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    Borders b = FrameBorders();
+    return {x - b.left, y - b.top, x + w + b.right, y + h + b.bottom};
+}
+
+Rect SdlWindowSystem::ClientRect() {
+    int w = 0, h = 0;
+    if (window)
+        SDL_GetWindowSize(window, &w, &h);
+    return {0, 0, w, h};
+}
+
+Point SdlWindowSystem::ClientToScreen(Point client) {
+    int x = 0, y = 0;
+    if (window)
+        SDL_GetWindowPosition(window, &x, &y);
+    return {client.x + x, client.y + y};
+}
+
+void SdlWindowSystem::ShowMessageBox(const std::string& text, const std::string& caption) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
+                                 window) != 0)
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+// Moves SDL's pending events into the message queue until a message is there.
+void SdlWindowSystem::Fill() {
+    if (!video)
+        return;
+    std::vector<Message> translated;
+    SDL_Event event;
+    while (queue.empty() && SDL_PollEvent(&event)) {
+        translated.clear();
+        translator.Translate(event, translated);
+        queue.insert(queue.end(), translated.begin(), translated.end());
+    }
+}
+
+bool SdlWindowSystem::HasMessage() {
+    Fill();
+    return !queue.empty();
+}
+
+bool SdlWindowSystem::TakeMessage(Message& message) {
+    Fill();
+    if (queue.empty())
+        return false;
+    message = queue.front();
+    queue.pop_front();
+    return true;
+}
+
+bool SdlWindowSystem::CreateGLContext(int bits) {
+    (void)bits; // the pixel format was fixed when the window was created
+    if (!window || context)
+        return context != nullptr;
+    context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0)
+        return false;
+    // Vertical sync where the driver offers it; without it frames are not paced.
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+void SdlWindowSystem::SwapBuffers() {
+    if (window && context)
+        SDL_GL_SwapWindow(window);
+}
+
+void SdlWindowSystem::SetArrowCursor() {
+    if (!video)
+        return;
+    if (!arrow)
+        arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (arrow)
+        SDL_SetCursor(arrow);
+}
+
+void SdlWindowSystem::ShowSystemCursor(bool show) {
+    if (video)
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+Point SdlWindowSystem::CursorScreenPosition() {
+    Point p;
+    if (video)
+        SDL_GetGlobalMouseState(&p.x, &p.y);
+    return p;
+}
+
+} // namespace
+
+std::unique_ptr<WindowSystem> CreateSdlWindowSystem() {
+    return std::make_unique<SdlWindowSystem>();
+}
+
+} // namespace platform
