@@ -68,6 +68,9 @@ public:
     float EvaluateY(float x) const;
     float HeightExtent() const;
     void Flatten();
+    // Appends one segment's flattened points (start, refinement, end), scaled, to a buffer.
+    static void FlattenSegment(const BezierSegment& segment, float xScale, float yScale,
+                               std::vector<Vec2>& out);
     float WidthExtent();
 
     // Transformations
@@ -100,6 +103,15 @@ public:
     float yScale = 1.0f;
     bool keepXOrder = false;
     bool lockEndHeights = false;
+
+private:
+    BezierSegment* InsertSegmentAfter(BezierSegment& before, BezierPoint* start,
+                                      const BezierPoint& control1, const BezierPoint& control2);
+    BezierPoint* InsertPointWithin(const BezierSegment& segment, float x, float y);
+    void AddSegmentAround(float x, float y);
+    void SplitAtPoint(BezierSegment& segment, float x, float y);
+    void MovePoint(BezierPoint& point, float dx, float dy);
+    void MoveHandle(const BezierSegment& segment, BezierPoint& handle, float dx, float dy);
 };
 
 } // namespace graphics

@@ -1,0 +1,71 @@
+// Benchmarks of the curve operations the generator calls per stem, on the ten default
+// curves of a stem level.
+#include "BezierPath.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using graphics::BezierPath;
+
+namespace {
+
+std::vector<std::unique_ptr<BezierPath>> DefaultCurves() {
+    std::vector<std::unique_ptr<BezierPath>> c;
+    auto add = [&c](float x0, float y0) -> BezierPath& {
+        c.push_back(std::make_unique<BezierPath>(x0, y0));
+        return *c.back();
+    };
+    add(0, 64).AddSegment(90, 80, 190, 96, 512, 90);      // curvature
+    add(0, 0).AddSegment(120, 150, 300, 100, 512, 0);     // power
+    add(0, 0).AddSegment(120, 40, 300, 60, 512, 0);       // shape
+    add(0, 25).AddSegment(250, 5, 400, 10, 512, 0);       // thickness
+    add(0, 0).AddSegment(200, 192, 400, 218, 512, 256);   // length_power
+    add(0, 102).AddSegment(100, 102, 412, 102, 512, 102); // straighten
+    BezierPath& margin = add(0, 128);
+    margin.AddSegment(256, 128, 260, 128, 260, 128);
+    margin.AddSegment(300, 158, 340, 178, 360, 178);
+    margin.AddSegment(500, 128, 512, 128, 512, 128);
+    add(0, 0).AddSegment(120, 150, 300, 100, 512, 0);     // marginstrength
+    add(0, 32).AddSegment(200, 40, 400, 50, 512, 64);     // stemspacing
+    add(0, 180).AddSegment(200, 180, 400, 180, 512, 175); // angle
+    return c;
+}
+
+void BM_Length(benchmark::State& state) {
+    auto curves = DefaultCurves();
+    for (auto _ : state)
+        for (auto& c : curves)
+            benchmark::DoNotOptimize(c->Length());
+}
+BENCHMARK(BM_Length);
+
+void BM_EvaluateY(benchmark::State& state) {
+    auto curves = DefaultCurves();
+    for (auto _ : state)
+        for (auto& c : curves)
+            for (float x = 0.0f; x <= 512.0f; x += 32.0f)
+                benchmark::DoNotOptimize(c->EvaluateY(x));
+}
+BENCHMARK(BM_EvaluateY);
+
+void BM_Flatten(benchmark::State& state) {
+    auto curves = DefaultCurves();
+    for (auto _ : state)
+        for (auto& c : curves) {
+            c->Flatten();
+            benchmark::DoNotOptimize(c->polyline.data());
+        }
+}
+BENCHMARK(BM_Flatten);
+
+void BM_Clone(benchmark::State& state) {
+    auto curves = DefaultCurves();
+    for (auto _ : state)
+        for (auto& c : curves)
+            benchmark::DoNotOptimize(c->Clone());
+}
+BENCHMARK(BM_Clone);
+
+} // namespace

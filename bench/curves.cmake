@@ -1,0 +1,2 @@
+# Curve benchmarks: measuring, sampling, flattening and copying the default curves.
+frondel_add_bench(bezier_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BezierPathBench.cpp LIBS graphics)

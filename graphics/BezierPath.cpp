@@ -1,0 +1,737 @@
+// Bezier paths: structure and order keys, arc-length measuring and sampling, flattening,
+// transformations and the editing operations of the curve editor.
+#include "BezierPath.h"
+
+#include "Random.h"
+
+#include <cmath>
+#include <limits>
+
+namespace graphics {
+
+namespace {
+
+constexpr float kPi = 3.1415926535898f;
+
+// The arc-length walk accepts chords up to kMaxChord and doubles its step below kGrowChord.
+constexpr float kMaxChord = 0.5f;
+constexpr float kGrowChord = 0.25f;
+
+// A walk visits roughly eight points per unit of length, so this bound only cuts short
+// segments longer than about half a million units; it keeps absurd coordinates from a file
+// from walking for minutes.
+constexpr int kMaxWalkVisits = 1 << 22;
+
+// No segment smaller than 1e4 units can ask to refine past this depth (its chords there are
+// shorter than 0.18 / pi); only broken input would, and each level doubles its points.
+constexpr int kMaxFlattenDepth = 20;
+
+float Distance(float ax, float ay, float bx, float by) {
+    float dx = ax - bx;
+    float dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+float Distance(const Vec2& a, const Vec2& b) {
+    return Distance(a.x, a.y, b.x, b.y);
+}
+
+float Distance(const BezierPoint& a, const BezierPoint& b) {
+    return Distance(a.x, a.y, b.x, b.y);
+}
+
+// A point record with position and ranges only: not selected, no distance, no node.
+BezierPoint CopyOf(const BezierPoint& p) {
+    BezierPoint copy;
+    copy.x = p.x;
+    copy.y = p.y;
+    copy.randx = p.randx;
+    copy.randy = p.randy;
+    return copy;
+}
+
+BezierPoint Bare(float x, float y) {
+    BezierPoint p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+Vec2 Lerp(float ax, float ay, float bx, float by, float t) {
+    return {ax + t * (bx - ax), ay + t * (by - ay)};
+}
+
+Vec2 Lerp(const BezierPoint& a, const BezierPoint& b, float t) {
+    return Lerp(a.x, a.y, b.x, b.y, t);
+}
+
+Vec2 Lerp(const Vec2& a, const Vec2& b, float t) {
+    return Lerp(a.x, a.y, b.x, b.y, t);
+}
+
+float Clamp(float v, float lo, float hi) {
+    if (v < lo)
+        v = lo;
+    if (v > hi)
+        v = hi;
+    return v;
+}
+
+// Keys only matter by their order; when halving leaves no float between two neighbours the
+// whole chain is renumbered 0, 1, 2, ... (the chain order itself is unchanged).
+template <class T> void Renumber(LinkedList<T>& list) {
+    float key = 0.0f;
+    for (LinkedListNode<T>* n = list.OrderedFirstNode(); n; n = n->orderedNext) {
+        n->order = key;
+        key += 1.0f;
+    }
+}
+
+template <class T>
+float MeanKey(LinkedList<T>& list, LinkedListNode<T>* low, LinkedListNode<T>* high) {
+    float key = (low->order + high->order) / 2.0f;
+    if (low->order < key && key < high->order)
+        return key;
+    Renumber(list);
+    return (low->order + high->order) / 2.0f;
+}
+
+// Key for an entry that follows `node` in the ordered chain.
+template <class T> float KeyAfter(LinkedList<T>& list, LinkedListNode<T>* node) {
+    if (!node->orderedNext)
+        return node->order + 1.0f;
+    return MeanKey(list, node, node->orderedNext);
+}
+
+enum class Visit { Rejected, Accepted, Finished };
+
+// The adaptive walk along one segment shared by Length and ParameterAt.
+class ArcWalk {
+public:
+    explicit ArcWalk(const BezierSegment& segment)
+        : segment(segment), previous(BezierPath::PointAt(segment, 0.0f)) {}
+
+    float Parameter() const { return t; }
+    const Vec2& Previous() const { return previous; }
+
+    // Looks at the point at the current parameter and rejects it (halving the step) or
+    // accepts it (setting `chord`). Finished when floats can no longer place a shorter
+    // chord between the last accepted point and this one, or the visit bound is spent.
+    Visit Look(float& chord) {
+        if (++visits > kMaxWalkVisits)
+            return Visit::Finished;
+        Vec2 p = BezierPath::PointAt(segment, t);
+        float h = Distance(p, previous);
+        if (h > kMaxChord)
+            return Reject();
+        if (h < kGrowChord)
+            step = 2.0f * step;
+        previous = p;
+        accepted = t;
+        chord = h;
+        return Visit::Accepted;
+    }
+
+    void Advance() { t += step; }
+
+private:
+    Visit Reject() {
+        float back = t - step;
+        float half = step / 2.0f;
+        float retry = back + half;
+        if (!(half > 0.0f && accepted < retry && retry < t))
+            return Visit::Finished;
+        t = back;
+        step = half;
+        return Visit::Rejected;
+    }
+
+    const BezierSegment& segment;
+    Vec2 previous;
+    float t = 0.01f;
+    float step = 0.01f;
+    float accepted = 0.0f;
+    int visits = 0;
+};
+
+float MeasureSegment(const BezierSegment& segment) {
+    ArcWalk walk(segment);
+    float length = 0.0f;
+    float chord = 0.0f;
+    while (walk.Parameter() < 1.0f) {
+        Visit v = walk.Look(chord);
+        if (v == Visit::Finished)
+            break;
+        if (v == Visit::Accepted)
+            length += chord;
+        walk.Advance();
+    }
+    return length + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
+}
+
+// Angle between the directions from `from` to `a` and from `from` to `b`, as the flattening
+// test measures it (slopes through atan).
+float SlopeTurn(const Vec2& from, const Vec2& a, const Vec2& b) {
+    return std::fabs(std::atan((a.y - from.y) / (a.x - from.x)) -
+                     std::atan((b.y - from.y) / (b.x - from.x)));
+}
+
+// As SlopeTurn, for the directions from `a` and from `b` towards `to`.
+float SlopeTurnTowards(const Vec2& a, const Vec2& b, const Vec2& to) {
+    return std::fabs(std::atan((to.y - a.y) / (to.x - a.x)) -
+                     std::atan((to.y - b.y) / (to.x - b.x)));
+}
+
+struct Flattening {
+    const BezierSegment& segment;
+    float xScale;
+    float yScale;
+    std::vector<Vec2>& out;
+
+    void Append(float x, float y) { out.push_back({x * xScale, y * yScale}); }
+
+    // A turn that is NaN (a chord of length 0) asks for no refinement.
+    void Refine(float a, float b, const Vec2& pa, const Vec2& pb, int depth) {
+        float m = (a + b) / 2.0f;
+        Vec2 mid = BezierPath::PointAt(segment, m);
+        Vec2 q1 = BezierPath::PointAt(segment, a + (b - a) / 3.0f);
+        Vec2 q2 = BezierPath::PointAt(segment, a + 2.0f * (b - a) / 3.0f);
+        float threshold = 0.18f / Distance(pb, pa);
+        bool deeper = depth < kMaxFlattenDepth;
+        if (deeper && SlopeTurn(pa, q2, q1) >= threshold)
+            Refine(a, m, pa, mid, depth + 1);
+        Append(mid.x, mid.y);
+        if (deeper && SlopeTurnTowards(q1, q2, pb) >= threshold)
+            Refine(m, b, mid, pb, depth + 1);
+    }
+};
+
+void Jitter(float& value, float range) {
+    float r = static_cast<float>(Random::Rand()) / 32767.0f;
+    value += r * (2.0f * range) - range;
+}
+
+void Jitter(BezierPoint& p) {
+    Jitter(p.x, p.randx);
+    Jitter(p.y, p.randy);
+}
+
+void TranslatePoint(BezierPoint& p, float dx, float dy) {
+    p.x += dx;
+    p.y += dy;
+}
+
+void ScalePoint(BezierPoint& p, float sx, float sy) {
+    p.x *= sx;
+    p.randx *= sx;
+    p.y *= sy;
+    p.randy *= sy;
+}
+
+void RotatePoint(BezierPoint& p, float c, float s, float cx, float cy) {
+    float x = p.x;
+    float y = p.y;
+    p.x = cx + (x - cx) * c - (y - cy) * s;
+    p.y = cy + (x - cx) * s + (y - cy) * c;
+}
+
+} // namespace
+
+// ---- Structure ---------------------------------------------------------------------------
+
+BezierPath::BezierPath(float x0, float y0) {
+    polyline.reserve(50);
+    auto* first = new BezierPoint();
+    first->x = x0;
+    first->y = y0;
+    first->node = points.Add(first, 0.0f);
+}
+
+BezierPath::~BezierPath() {
+    Destroy();
+}
+
+BezierSegment* BezierPath::AddSegment(const BezierPoint& control1, const BezierPoint& control2,
+                                      const BezierPoint& end) {
+    LinkedListNode<BezierPoint>* last = points.OrderedLastNode();
+    if (!last)
+        return nullptr; // a destroyed path has no point to start from
+    auto* endPoint = new BezierPoint(CopyOf(end));
+    endPoint->node = points.Add(endPoint, last->order + 1.0f);
+
+    auto* segment = new BezierSegment();
+    segment->start = last->item;
+    segment->end = endPoint;
+    segment->control1 = CopyOf(control1);
+    segment->control2 = CopyOf(control2);
+    segment->polyline = &polyline;
+    segment->path = this;
+    LinkedListNode<BezierSegment>* lastSegment = segments.OrderedLastNode();
+    segment->node = segments.Add(segment, (lastSegment ? lastSegment->order : 0.0f) + 1.0f);
+    return segment;
+}
+
+BezierSegment* BezierPath::AddSegment(float c1x, float c1y, float c2x, float c2y, float ex,
+                                      float ey) {
+    return AddSegment(Bare(c1x, c1y), Bare(c2x, c2y), Bare(ex, ey));
+}
+
+std::unique_ptr<BezierPath> BezierPath::Clone() const {
+    const BezierPoint* first = FirstPoint();
+    if (!first)
+        return std::make_unique<BezierPath>();
+    auto copy = std::make_unique<BezierPath>(first->x, first->y);
+    copy->FirstPoint()->randx = first->randx;
+    copy->FirstPoint()->randy = first->randy;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext)
+        copy->AddSegment(n->item->control1, n->item->control2, *n->item->end);
+    return copy;
+}
+
+void BezierPath::Destroy() {
+    points.Destroy();
+    segments.Destroy();
+    polyline.clear();
+    polyline.shrink_to_fit();
+}
+
+// ---- Measuring and sampling --------------------------------------------------------------
+
+float BezierPath::Length() {
+    float total = 0.0f;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        BezierSegment& s = *n->item;
+        s.startDistance = total;
+        s.start->distance = total;
+        s.length = MeasureSegment(s);
+        total += s.length;
+        s.end->distance = total;
+    }
+    return total;
+}
+
+BezierSegment* BezierPath::SegmentAt(float d) const {
+    float sum = 0.0f;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        sum += n->item->length;
+        if (sum > d)
+            return n->item;
+    }
+    return LastSegment();
+}
+
+float BezierPath::ParameterAt(float d) const {
+    const BezierSegment* segment = SegmentAt(d);
+    if (!segment)
+        return 0.0f;
+    float local = d - segment->startDistance;
+    ArcWalk walk(*segment);
+    float sum = 0.0f;
+    float chord = 0.0f;
+    for (;;) {
+        Visit v = walk.Look(chord);
+        if (v == Visit::Finished)
+            return 1.0f; // the rest is one chord to the end, as Length counts it
+        if (v == Visit::Accepted) {
+            sum += chord;
+            if (sum > local)
+                return walk.Parameter();
+        }
+        walk.Advance();
+        if (walk.Parameter() >= 1.0f)
+            return walk.Parameter();
+    }
+}
+
+Vec2 BezierPath::PointAt(const BezierSegment& segment, float t) {
+    const BezierPoint& p0 = *segment.start;
+    const BezierPoint& p1 = segment.control1;
+    const BezierPoint& p2 = segment.control2;
+    const BezierPoint& p3 = *segment.end;
+    float u = 1.0f - t;
+    float b0 = u * u * u;
+    float b1 = 3.0f * u * u * t;
+    float b2 = 3.0f * u * t * t;
+    float b3 = t * t * t;
+    return {b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x,
+            b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y};
+}
+
+float BezierPath::TangentAngle(const BezierSegment& segment, float t) {
+    const BezierPoint& p0 = *segment.start;
+    const BezierPoint& p1 = segment.control1;
+    const BezierPoint& p2 = segment.control2;
+    const BezierPoint& p3 = *segment.end;
+    float u = 1.0f - t;
+    float k0 = 3.0f * u * u;
+    float k1 = 3.0f * (1.0f - 4.0f * t + 3.0f * t * t);
+    float k2 = 3.0f * (2.0f * t - 3.0f * t * t);
+    float k3 = 3.0f * t * t;
+    float dx = k1 * p1.x - k0 * p0.x + k2 * p2.x + k3 * p3.x;
+    float dy = k1 * p1.y - k0 * p0.y + k2 * p2.y + k3 * p3.y;
+    float angle = std::atan(dy / dx);
+    if (dx < 0.0f)
+        angle += kPi;
+    return angle;
+}
+
+float BezierPath::EvaluateY(float x) const {
+    const BezierSegment* last = LastSegment();
+    if (!last)
+        return -1.0f;
+    if (x > last->end->x)
+        return last->end->y;
+    const BezierSegment* segment = nullptr;
+    for (auto* n = segments.OrderedFirstNode(); n && !segment; n = n->orderedNext)
+        if (n->item->start->x <= x && x <= n->item->end->x)
+            segment = n->item;
+    if (!segment)
+        return -1.0f;
+    float x0 = segment->start->x;
+    float x3 = segment->end->x;
+    if (x3 == x0)
+        return segment->start->y; // a vertical span has no single parameter for x
+    float t = (x - x0) / (x3 - x0);
+    float lo = x0;
+    float hi = x3;
+    float w = 1.0f;
+    float s = t;
+    for (int i = 0; i < 5; ++i) {
+        float X = PointAt(*segment, t).x;
+        if (X > x) {
+            hi = X;
+            w = w * s;
+            s = (x - w - lo) / (X - lo);
+            t = t - w + w * s;
+        } else if (X < x) {
+            lo = X;
+            w = w * (1.0f - s);
+            s = (w + x - X) / (hi - X);
+            t = t + w * s;
+        }
+    }
+    return PointAt(*segment, t).y;
+}
+
+float BezierPath::HeightExtent() const {
+    const BezierPoint* first = FirstPoint();
+    if (!first)
+        return 0.0f;
+    float lo = first->y;
+    float hi = first->y;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        for (float y : {n->item->control1.y, n->item->control2.y, n->item->end->y}) {
+            if (y < lo)
+                lo = y;
+            if (y > hi)
+                hi = y;
+        }
+    }
+    return hi - lo;
+}
+
+void BezierPath::FlattenSegment(const BezierSegment& segment, float xScale, float yScale,
+                                std::vector<Vec2>& out) {
+    Flattening f{segment, xScale, yScale, out};
+    f.Append(segment.start->x, segment.start->y);
+    f.Refine(0.0f, 1.0f, PointAt(segment, 0.0f), PointAt(segment, 1.0f), 0);
+    f.Append(segment.end->x, segment.end->y);
+}
+
+void BezierPath::Flatten() {
+    polyline.clear();
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext)
+        FlattenSegment(*n->item, xScale, yScale, polyline);
+}
+
+float BezierPath::WidthExtent() {
+    Flatten();
+    if (polyline.empty())
+        return 0.0f;
+    float lo = polyline.front().x;
+    float hi = lo;
+    for (const Vec2& p : polyline) {
+        if (p.x < lo)
+            lo = p.x;
+        if (p.x > hi)
+            hi = p.x;
+    }
+    return hi - lo;
+}
+
+// ---- Transformations ---------------------------------------------------------------------
+
+void BezierPath::Translate(float dx, float dy) {
+    for (auto* n = points.FirstNode(); n; n = n->next)
+        TranslatePoint(*n->item, dx, dy);
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        TranslatePoint(n->item->control1, dx, dy);
+        TranslatePoint(n->item->control2, dx, dy);
+    }
+}
+
+void BezierPath::Scale(float sx, float sy) {
+    for (auto* n = points.FirstNode(); n; n = n->next)
+        ScalePoint(*n->item, sx, sy);
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        ScalePoint(n->item->control1, sx, sy);
+        ScalePoint(n->item->control2, sx, sy);
+    }
+}
+
+void BezierPath::Rotate(float a, float cx, float cy) {
+    float c = std::cos(a);
+    float s = std::sin(a);
+    for (auto* n = points.FirstNode(); n; n = n->next)
+        RotatePoint(*n->item, c, s, cx, cy);
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        RotatePoint(n->item->control1, c, s, cx, cy);
+        RotatePoint(n->item->control2, c, s, cx, cy);
+    }
+}
+
+void BezierPath::FlipVertical() {
+    BezierPoint* first = FirstPoint();
+    if (!first)
+        return;
+    float h = HeightExtent();
+    first->y = h - first->y;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        n->item->control1.y = h - n->item->control1.y;
+        n->item->control2.y = h - n->item->control2.y;
+        n->item->end->y = h - n->item->end->y;
+    }
+}
+
+void BezierPath::Straighten(float k) {
+    BezierPoint* first = FirstPoint();
+    if (!first)
+        return;
+    float y0 = first->y;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        for (float* y : {&n->item->control1.y, &n->item->control2.y, &n->item->end->y})
+            *y = *y - (*y - y0) * k;
+    }
+}
+
+void BezierPath::Randomize() {
+    if (BezierPoint* first = FirstPoint())
+        Jitter(*first);
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        Jitter(n->item->control1);
+        Jitter(n->item->control2);
+        Jitter(*n->item->end);
+    }
+}
+
+BezierSegment* BezierPath::InsertSegmentAfter(BezierSegment& before, BezierPoint* start,
+                                              const BezierPoint& control1,
+                                              const BezierPoint& control2) {
+    auto* segment = new BezierSegment();
+    segment->start = start;
+    segment->end = before.end;
+    segment->control1 = CopyOf(control1);
+    segment->control2 = CopyOf(control2);
+    segment->polyline = &polyline;
+    segment->path = this;
+    segment->node = segments.Add(segment, KeyAfter(segments, before.node));
+    return segment;
+}
+
+BezierPoint* BezierPath::InsertPointWithin(const BezierSegment& segment, float x, float y) {
+    auto* point = new BezierPoint(Bare(x, y));
+    point->node = points.Add(point, MeanKey(points, segment.start->node, segment.end->node));
+    return point;
+}
+
+void BezierPath::Subdivide(float d) {
+    BezierSegment* segment = SegmentAt(d);
+    if (!segment)
+        return;
+    float t = ParameterAt(d);
+    Vec2 m = PointAt(*segment, t);
+    BezierPoint* mid = InsertPointWithin(*segment, m.x, m.y);
+    Vec2 e1 = Lerp(*segment->start, segment->control1, t);
+    Vec2 e2 = Lerp(segment->control1, segment->control2, t);
+    Vec2 e3 = Lerp(segment->control2, *segment->end, t);
+    Vec2 c1 = Lerp(e2, e3, t);
+    InsertSegmentAfter(*segment, mid, Bare(c1.x, c1.y), Bare(e3.x, e3.y));
+    Vec2 c2 = Lerp(e1, e2, t);
+    segment->end = mid;
+    segment->control1.x = e1.x;
+    segment->control1.y = e1.y;
+    segment->control2.x = c2.x;
+    segment->control2.y = c2.y;
+}
+
+void BezierPath::AppendTo(BezierPath& destination, bool reverse) const {
+    const BezierPoint* begin = reverse ? LastPoint() : FirstPoint();
+    const BezierPoint* tail = destination.LastPoint();
+    if (!begin || !tail)
+        return;
+    // Taken before appending, so that a path appended to itself copies only what it had.
+    std::vector<const BezierSegment*> order;
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext)
+        order.push_back(n->item);
+    if (Distance(*tail, *begin) >= 1.0f)
+        destination.AddSegment(*tail, *begin, *begin);
+    if (!reverse) {
+        for (const BezierSegment* s : order)
+            destination.AddSegment(s->control1, s->control2, *s->end);
+    } else {
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            destination.AddSegment((*it)->control2, (*it)->control1, *(*it)->start);
+    }
+}
+
+// ---- Editing -----------------------------------------------------------------------------
+
+BezierPoint* BezierPath::SelectedPoint() const {
+    for (auto* n = points.FirstNode(); n; n = n->next)
+        if (n->item->selected)
+            return n->item;
+    return nullptr;
+}
+
+void BezierPath::ClearSelection() {
+    for (auto* n = points.FirstNode(); n; n = n->next)
+        n->item->selected = false;
+}
+
+void BezierPath::AddSegmentAround(float x, float y) {
+    AddSegment(x - 20.0f, y - 20.0f, x, y, x + 20.0f, y + 20.0f);
+}
+
+void BezierPath::InsertPoint(float x, float y) {
+    if (!segments.FirstNode()) {
+        AddSegmentAround(x, y);
+        return;
+    }
+    BezierSegment* best = nullptr;
+    float bound = 10000.0f;
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        const BezierSegment& s = *n->item;
+        float e = Distance(s.start->x, s.start->y, x, y) + Distance(s.end->x, s.end->y, x, y) -
+                  Distance(*s.end, *s.start);
+        if (e < bound) {
+            bound = e;
+            best = n->item;
+        }
+    }
+    if (best)
+        SplitAtPoint(*best, x, y);
+}
+
+void BezierPath::SplitAtPoint(BezierSegment& segment, float x, float y) {
+    BezierPoint* point = InsertPointWithin(segment, x, y);
+    BezierPoint& c1 = segment.control1;
+    BezierPoint& c2 = segment.control2;
+    if (point->x > c2.x)
+        c2.x = point->x + (point->x - c2.x) / 2.0f;
+    if (point->x < c1.x)
+        c1.x = point->x - (c1.x - point->x) / 2.0f;
+    InsertSegmentAfter(segment, point, Bare(point->x + 20.0f, point->y), c2);
+    segment.end = point;
+    segment.control2 = Bare(point->x - 20.0f, point->y);
+}
+
+void BezierPath::SplitNearest(float x, float y) {
+    if (!segments.FirstNode()) {
+        AddSegmentAround(x, y);
+        return;
+    }
+    BezierSegment* best = nullptr;
+    float bound = std::numeric_limits<float>::infinity();
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        const BezierSegment& s = *n->item;
+        float e = Distance(s.start->x, s.start->y, x, y) + Distance(s.end->x, s.end->y, x, y);
+        if (e < bound || !best) {
+            bound = e;
+            best = n->item;
+        }
+    }
+    Length();
+    Subdivide(best->startDistance + best->length / 2.0f);
+}
+
+void BezierPath::RemovePoint(BezierPoint* point) {
+    if (!point || !point->node || point->node->owner != &points)
+        return; // control points and other paths' points are not ours to remove
+    BezierSegment* a = nullptr;
+    BezierSegment* b = nullptr;
+    for (auto* n = segments.FirstNode(); n && !b; n = n->next) {
+        if (n->item->start != point && n->item->end != point)
+            continue;
+        if (a)
+            b = n->item;
+        else
+            a = n->item;
+    }
+    if (!a)
+        return; // the only point of the path stays
+    if (b) {
+        // The segment that ends here absorbs the one that starts here, whichever was added
+        // first; otherwise a segment would be left pointing at the removed point.
+        BezierSegment* in = a->end == point ? a : b;
+        BezierSegment* out = in == a ? b : a;
+        if (in->end != point || out->start != point)
+            return;
+        in->control2.x = out->control2.x;
+        in->control2.y = out->control2.y;
+        in->end = out->end;
+        a = out;
+    }
+    segments.Remove(a->node);
+    delete a;
+    points.Remove(point->node);
+    delete point;
+}
+
+void BezierPath::MovePoint(BezierPoint& p, float dx, float dy) {
+    bool isEnd = &p == FirstPoint() || &p == LastPoint();
+    if (!keepXOrder)
+        p.x += dx;
+    else if (!isEnd)
+        p.x = Clamp(p.x + dx, p.node->orderedPrev->item->x, p.node->orderedNext->item->x);
+    if (!(lockEndHeights && isEnd))
+        p.y += dy;
+}
+
+void BezierPath::MoveHandle(const BezierSegment& segment, BezierPoint& handle, float dx, float dy) {
+    handle.x += dx;
+    handle.y += dy;
+    if (keepXOrder)
+        handle.x = Clamp(handle.x, segment.start->x, segment.end->x);
+}
+
+void BezierPath::MoveSelection(int mode, float dx, float dy) {
+    BezierPoint* selected = SelectedPoint();
+    if (selected && (mode == -1 || mode == 0))
+        MovePoint(*selected, dx, dy);
+    if (mode == -1)
+        return;
+    bool firstHandles = mode == 0 || mode == 2 || mode == 3;
+    bool secondHandles = mode == 0 || mode == 1 || mode == 3;
+    for (auto* n = segments.FirstNode(); n; n = n->next) {
+        BezierSegment& s = *n->item;
+        if (s.start->selected && firstHandles)
+            MoveHandle(s, s.control1, dx, dy);
+        if (s.end->selected && secondHandles)
+            MoveHandle(s, s.control2, dx, dy);
+    }
+}
+
+void BezierPath::ClearToFirstPoint() {
+    BezierPoint* first = FirstPoint();
+    segments.Destroy();
+    for (auto* n = points.FirstNode(); n;) {
+        auto* next = n->next;
+        if (n->item != first) {
+            delete n->item;
+            points.Remove(n);
+        }
+        n = next;
+    }
+}
+
+} // namespace graphics

@@ -1,0 +1,932 @@
+// Tests of the Bezier path model: structure and keys, measuring, sampling, flattening,
+// transformations, the editing operations and behaviour on broken coordinates.
+#include "BezierPath.h"
+#include "Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+using namespace graphics;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct Bezier {
+    float c1x, c1y, c2x, c2y, ex, ey;
+};
+
+struct CurveDef {
+    float x0, y0;
+    std::vector<Bezier> segments;
+};
+
+// The ten default parameter curves of a stem level.
+const std::vector<CurveDef>& DefaultCurves() {
+    static const std::vector<CurveDef> curves = {
+        {0, 64, {{90, 80, 190, 96, 512, 90}}},
+        {0, 0, {{120, 150, 300, 100, 512, 0}}},
+        {0, 0, {{120, 40, 300, 60, 512, 0}}},
+        {0, 25, {{250, 5, 400, 10, 512, 0}}},
+        {0, 0, {{200, 192, 400, 218, 512, 256}}},
+        {0, 102, {{100, 102, 412, 102, 512, 102}}},
+        {0,
+         128,
+         {{256, 128, 260, 128, 260, 128},
+          {300, 158, 340, 178, 360, 178},
+          {500, 128, 512, 128, 512, 128}}},
+        {0, 0, {{120, 150, 300, 100, 512, 0}}},
+        {0, 32, {{200, 40, 400, 50, 512, 64}}},
+        {0, 180, {{200, 180, 400, 180, 512, 175}}},
+    };
+    return curves;
+}
+
+std::unique_ptr<BezierPath> Build(const CurveDef& def) {
+    auto path = std::make_unique<BezierPath>(def.x0, def.y0);
+    for (const Bezier& b : def.segments)
+        path->AddSegment(b.c1x, b.c1y, b.c2x, b.c2y, b.ex, b.ey);
+    return path;
+}
+
+std::vector<BezierSegment*> SegmentsInPathOrder(const BezierPath& path) {
+    std::vector<BezierSegment*> out;
+    for (auto* n = path.segments.OrderedFirstNode(); n; n = n->orderedNext)
+        out.push_back(n->item);
+    return out;
+}
+
+std::vector<BezierPoint*> PointsInPathOrder(const BezierPath& path) {
+    std::vector<BezierPoint*> out;
+    for (auto* n = path.points.OrderedFirstNode(); n; n = n->orderedNext)
+        out.push_back(n->item);
+    return out;
+}
+
+// The ordered chains run along the path: segment k starts where k-1 ends, and the points
+// in key order are exactly the first point followed by the segment ends.
+void ExpectChained(const BezierPath& path) {
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(path);
+    std::vector<BezierPoint*> pts = PointsInPathOrder(path);
+    ASSERT_EQ(pts.size(), segs.size() + 1);
+    for (size_t k = 0; k < segs.size(); ++k) {
+        EXPECT_EQ(segs[k]->start, pts[k]) << "segment " << k;
+        EXPECT_EQ(segs[k]->end, pts[k + 1]) << "segment " << k;
+        EXPECT_EQ(segs[k]->node->item, segs[k]);
+        EXPECT_EQ(segs[k]->path, &path);
+        EXPECT_EQ(segs[k]->polyline, &path.polyline);
+    }
+    for (BezierPoint* p : pts)
+        EXPECT_EQ(p->node->item, p);
+}
+
+float Dist(float ax, float ay, float bx, float by) {
+    float dx = ax - bx;
+    float dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// ---- Unbounded reference versions of the adaptive algorithms --------------------------
+
+float RefSegmentLength(const BezierSegment& s) {
+    Vec2 prev = BezierPath::PointAt(s, 0.0f);
+    float t = 0.01f, step = 0.01f, len = 0.0f;
+    while (t < 1.0f) {
+        Vec2 p = BezierPath::PointAt(s, t);
+        float h = Dist(p.x, p.y, prev.x, prev.y);
+        if (h > 0.5f) {
+            t = t - step;
+            step = step / 2.0f;
+        } else {
+            if (h < 0.25f)
+                step = 2.0f * step;
+            prev = p;
+            len += h;
+        }
+        t = t + step;
+    }
+    Vec2 e = BezierPath::PointAt(s, 1.0f);
+    return len + Dist(e.x, e.y, prev.x, prev.y);
+}
+
+float RefParameterAt(const BezierPath& path, float d) {
+    const BezierSegment& s = *path.SegmentAt(d);
+    float local = d - s.startDistance;
+    Vec2 prev = BezierPath::PointAt(s, 0.0f);
+    float t = 0.01f, step = 0.01f, sum = 0.0f;
+    while (t < 1.0f) {
+        Vec2 p = BezierPath::PointAt(s, t);
+        float h = Dist(p.x, p.y, prev.x, prev.y);
+        if (h > 0.5f) {
+            t = t - step;
+            step = step / 2.0f;
+        } else {
+            if (h < 0.25f)
+                step = 2.0f * step;
+            prev = p;
+            sum += h;
+            if (sum > local)
+                return t;
+        }
+        t = t + step;
+    }
+    return t;
+}
+
+void RefRefine(const BezierSegment& s, float a, float b, Vec2 pa, Vec2 pb, std::vector<Vec2>& out) {
+    float m = (a + b) / 2.0f;
+    Vec2 mid = BezierPath::PointAt(s, m);
+    Vec2 q1 = BezierPath::PointAt(s, a + (b - a) / 3.0f);
+    Vec2 q2 = BezierPath::PointAt(s, a + 2.0f * (b - a) / 3.0f);
+    float threshold = 0.18f / Dist(pb.x, pb.y, pa.x, pa.y);
+    float left = std::fabs(std::atan((q2.y - pa.y) / (q2.x - pa.x)) -
+                           std::atan((q1.y - pa.y) / (q1.x - pa.x)));
+    if (!(left < threshold))
+        RefRefine(s, a, m, pa, mid, out);
+    out.push_back(mid);
+    float right = std::fabs(std::atan((pb.y - q1.y) / (pb.x - q1.x)) -
+                            std::atan((pb.y - q2.y) / (pb.x - q2.x)));
+    if (!(right < threshold))
+        RefRefine(s, m, b, mid, pb, out);
+}
+
+std::vector<Vec2> RefFlatten(const BezierPath& path) {
+    std::vector<Vec2> out;
+    for (BezierSegment* s : SegmentsInPathOrder(path)) {
+        out.push_back({s->start->x, s->start->y});
+        RefRefine(*s, 0.0f, 1.0f, BezierPath::PointAt(*s, 0.0f), BezierPath::PointAt(*s, 1.0f),
+                  out);
+        out.push_back({s->end->x, s->end->y});
+    }
+    return out;
+}
+
+float Unit() {
+    return static_cast<float>(Random::Rand()) / 32767.0f;
+}
+
+// Ordinary geometry: the default curves as drawn, scaled to canvas size and rotated, plus
+// random curves (some nearly cusped) in boxes up to 2000 pixels.
+std::vector<std::unique_ptr<BezierPath>> OrdinaryCurves() {
+    std::vector<std::unique_ptr<BezierPath>> curves;
+    for (const CurveDef& def : DefaultCurves()) {
+        curves.push_back(Build(def));
+        auto big = Build(def);
+        big->Scale(1.3f, -2.1f);
+        big->Rotate(0.7f, 100.0f, 50.0f);
+        curves.push_back(std::move(big));
+    }
+    // Found by search among random curves: near cusps that flatten 16 levels deep.
+    auto cusp = std::make_unique<BezierPath>(1577.56287f, 1441.93848f);
+    cusp->AddSegment(1764.82434f, 191.5952f, 294.320496f, 128.788116f, 321.359894f, 1283.36438f);
+    curves.push_back(std::move(cusp));
+    auto exact = std::make_unique<BezierPath>(0.0f, 0.0f);
+    exact->AddSegment(600.0f, 400.0f, 0.0f, 400.0f, 600.0f, 0.0f);
+    curves.push_back(std::move(exact));
+    Random::SRand(1234);
+    for (float box : {10.0f, 300.0f, 2000.0f}) {
+        for (int i = 0; i < 100; ++i) {
+            auto p = std::make_unique<BezierPath>(Unit() * box, Unit() * box);
+            p->AddSegment(Unit() * box, Unit() * box, Unit() * box, Unit() * box, Unit() * box,
+                          Unit() * box);
+            p->AddSegment(Unit() * box, Unit() * box, Unit() * box, Unit() * box, Unit() * box,
+                          Unit() * box);
+            curves.push_back(std::move(p));
+            // Nearly cusped: these need the deepest flattening.
+            auto c = std::make_unique<BezierPath>(0.0f, 0.0f);
+            c->AddSegment(box, Unit() * 0.01f * box, 0.0f, Unit() * 0.01f * box, box, 0.0f);
+            curves.push_back(std::move(c));
+        }
+    }
+    return curves;
+}
+
+} // namespace
+
+// ---- Structure -------------------------------------------------------------------------
+
+TEST(BezierPathStructure, NewPathHasOneKeyZeroPointAndDefaults) {
+    BezierPath path(3.0f, 4.0f);
+    ASSERT_EQ(path.points.GetCount(), 1);
+    EXPECT_EQ(path.SegmentCount(), 0);
+    BezierPoint* first = path.FirstPoint();
+    EXPECT_EQ(first->x, 3.0f);
+    EXPECT_EQ(first->y, 4.0f);
+    EXPECT_EQ(first->node->order, 0.0f);
+    EXPECT_EQ(first->node->item, first);
+    EXPECT_EQ(path.strokeColour, 0xff000000u);
+    EXPECT_EQ(path.fillColour, 0u);
+    EXPECT_EQ(path.strokeWidth, 1.0f);
+    EXPECT_EQ(path.xScale, 1.0f);
+    EXPECT_EQ(path.yScale, 1.0f);
+    EXPECT_FALSE(path.showHandles || path.keepXOrder || path.lockEndHeights);
+}
+
+TEST(BezierPathStructure, AddSegmentChainsPointsAndCopiesOnlyPositionAndRanges) {
+    BezierPath path(0.0f, 0.0f);
+    BezierPoint c1{1, 2, true, 9.0f, 0.5f, 0.25f};
+    BezierPoint c2{3, 4, true, 9.0f, 1.5f, 1.25f};
+    BezierPoint end{5, 6, true, 9.0f, 2.5f, 2.25f};
+    BezierSegment* a = path.AddSegment(c1, c2, end);
+    BezierSegment* b = path.AddSegment(7, 8, 9, 10, 11, 12);
+
+    EXPECT_EQ(a->start, path.FirstPoint());
+    EXPECT_EQ(b->start, a->end);
+    EXPECT_EQ(path.LastPoint(), b->end);
+    EXPECT_EQ(a->node->order, 1.0f);
+    EXPECT_EQ(b->node->order, 2.0f);
+    EXPECT_EQ(a->end->node->order, 1.0f);
+    EXPECT_EQ(b->end->node->order, 2.0f);
+    EXPECT_EQ(a->length, 0.0f);
+    EXPECT_EQ(a->startDistance, -1.0f);
+    for (const BezierPoint* p : {&a->control1, &a->control2, a->end})
+        EXPECT_FALSE(p->selected);
+    EXPECT_EQ(a->control1.randx, 0.5f);
+    EXPECT_EQ(a->control2.randy, 1.25f);
+    EXPECT_EQ(a->end->randx, 2.5f);
+    EXPECT_EQ(a->end->distance, 0.0f);
+    EXPECT_EQ(a->control1.node, nullptr);
+    EXPECT_EQ(b->control1.randx, 0.0f);
+    ExpectChained(path);
+}
+
+TEST(BezierPathStructure, CloneCopiesGeometryAndRangesButNotStyle) {
+    auto path = Build(DefaultCurves()[6]);
+    path->FirstPoint()->randx = 3.0f;
+    path->FirstPoint()->randy = 4.0f;
+    for (BezierSegment* s : SegmentsInPathOrder(*path)) {
+        s->control1.randx = 1.0f;
+        s->control2.randy = 2.0f;
+        s->end->randx = 5.0f;
+        s->end->randy = 6.0f;
+    }
+    path->Subdivide(100.0f); // insertion order now differs from path order
+    path->strokeWidth = 0.0f;
+    path->fillColour = 0xff208000u;
+    path->keepXOrder = true;
+
+    auto copy = path->Clone();
+    EXPECT_EQ(copy->strokeWidth, 1.0f);
+    EXPECT_EQ(copy->fillColour, 0u);
+    EXPECT_FALSE(copy->keepXOrder);
+    EXPECT_EQ(copy->FirstPoint()->randx, 3.0f);
+    EXPECT_EQ(copy->FirstPoint()->randy, 4.0f);
+    std::vector<BezierSegment*> a = SegmentsInPathOrder(*path);
+    std::vector<BezierSegment*> b = SegmentsInPathOrder(*copy);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(b[k]->control1.x, a[k]->control1.x);
+        EXPECT_EQ(b[k]->control1.randx, a[k]->control1.randx);
+        EXPECT_EQ(b[k]->control2.y, a[k]->control2.y);
+        EXPECT_EQ(b[k]->control2.randy, a[k]->control2.randy);
+        EXPECT_EQ(b[k]->end->x, a[k]->end->x);
+        EXPECT_EQ(b[k]->end->randx, a[k]->end->randx);
+        EXPECT_EQ(b[k]->end->randy, a[k]->end->randy);
+    }
+    ExpectChained(*copy);
+}
+
+TEST(BezierPathStructure, DestroyedPathStaysSafe) {
+    auto path = Build(DefaultCurves()[0]);
+    path->Flatten();
+    path->Destroy();
+    EXPECT_EQ(path->points.GetCount(), 0);
+    EXPECT_EQ(path->SegmentCount(), 0);
+    EXPECT_TRUE(path->polyline.empty());
+    EXPECT_EQ(path->AddSegment(1, 1, 2, 2, 3, 3), nullptr);
+    EXPECT_EQ(path->HeightExtent(), 0.0f);
+    EXPECT_EQ(path->Clone()->SegmentCount(), 0);
+    path->Randomize();
+    path->FlipVertical();
+    path->Destroy(); // twice is harmless, and the destructor runs it once more
+}
+
+// ---- Measuring -------------------------------------------------------------------------
+
+TEST(BezierPathLength, StraightSegmentAndStoredDistances) {
+    BezierPath path(0.0f, 0.0f);
+    path.AddSegment(30, 0, 70, 0, 100, 0);
+    path.AddSegment(100, 20, 100, 30, 100, 50);
+    float total = path.Length();
+    EXPECT_NEAR(total, 150.0f, 1e-3f);
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(path);
+    EXPECT_NEAR(segs[0]->length, 100.0f, 1e-3f);
+    EXPECT_EQ(segs[0]->startDistance, 0.0f);
+    EXPECT_EQ(segs[1]->startDistance, segs[0]->length);
+    EXPECT_EQ(path.FirstPoint()->distance, 0.0f);
+    EXPECT_EQ(segs[0]->end->distance, segs[0]->length);
+    EXPECT_EQ(segs[1]->end->distance, total);
+
+    EXPECT_EQ(path.SegmentAt(50.0f), segs[0]);
+    EXPECT_EQ(path.SegmentAt(120.0f), segs[1]);
+    EXPECT_EQ(path.SegmentAt(1e6f), segs[1]);
+    EXPECT_EQ(path.SegmentAt(-5.0f), segs[0]);
+    float t = path.ParameterAt(125.0f);
+    EXPECT_NEAR(BezierPath::PointAt(*segs[1], t).y, 25.0f, 0.6f);
+}
+
+TEST(BezierPathLength, PathWithoutSegments) {
+    BezierPath path(5.0f, 5.0f);
+    EXPECT_EQ(path.Length(), 0.0f);
+    EXPECT_EQ(path.SegmentAt(1.0f), nullptr);
+    EXPECT_EQ(path.ParameterAt(1.0f), 0.0f);
+    EXPECT_EQ(path.EvaluateY(5.0f), -1.0f);
+    path.Subdivide(1.0f);
+    EXPECT_EQ(path.SegmentCount(), 0);
+    path.Flatten();
+    EXPECT_TRUE(path.polyline.empty());
+    EXPECT_EQ(path.WidthExtent(), 0.0f);
+}
+
+// The safety bounds of the walks and of the flattening must not change any ordinary result.
+TEST(BezierPathLength, BoundsLeaveOrdinaryCurvesBitIdentical) {
+    for (auto& path : OrdinaryCurves()) {
+        float total = path->Length();
+        for (BezierSegment* s : SegmentsInPathOrder(*path))
+            EXPECT_EQ(s->length, RefSegmentLength(*s));
+        for (float f : {0.0f, 0.1f, 0.33f, 0.5f, 0.77f, 0.999f, 1.5f})
+            EXPECT_EQ(path->ParameterAt(total * f), RefParameterAt(*path, total * f)) << f;
+        path->Flatten();
+        std::vector<Vec2> ref = RefFlatten(*path);
+        ASSERT_EQ(path->polyline.size(), ref.size());
+        for (size_t i = 0; i < ref.size(); ++i) {
+            EXPECT_EQ(path->polyline[i].x, ref[i].x);
+            EXPECT_EQ(path->polyline[i].y, ref[i].y);
+        }
+    }
+}
+
+// Coordinates from a broken file: every adaptive operation finishes and stays in bounds.
+TEST(BezierPathLength, BrokenCoordinatesFinish) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Bezier> cases = {
+        {1e30f, 3e29f, -1e30f, 1e30f, 7e29f, 0.0f},
+        {1e7f, 3e6f, -1e7f, 1e7f, 7e6f, 0.0f},
+        {nan, 1, 2, 3, 4, 5},
+        {1, 2, 3, 4, nan, nan},
+        {inf, 1, 2, -inf, 4, 5},
+        {1, 2, 3, 4, inf, inf},
+        {0, 0, 0, 0, 0, 0}, // a segment that is a single point
+    };
+    for (const Bezier& b : cases) {
+        BezierPath path(0.0f, 0.0f);
+        path.AddSegment(b.c1x, b.c1y, b.c2x, b.c2y, b.ex, b.ey);
+        path.AddSegment(10, 10, 20, 20, 30, 30);
+        float total = path.Length();
+        for (float d : {0.0f, 1.0f, total / 2.0f, total})
+            (void)path.ParameterAt(d);
+        path.Subdivide(total / 3.0f);
+        path.Flatten();
+        EXPECT_LE(path.polyline.size(), 3u * ((1u << 21) + 1u));
+    }
+    BezierPath point(0.0f, 0.0f);
+    point.AddSegment(0, 0, 0, 0, 0, 0);
+    point.Flatten();
+    EXPECT_EQ(point.polyline.size(), 3u); // start, one midpoint, end
+}
+
+// ---- Sampling --------------------------------------------------------------------------
+
+TEST(BezierPathSampling, PointAtEndsAndMiddle) {
+    BezierPath path(0.0f, 0.0f);
+    BezierSegment* s = path.AddSegment(0, 100, 100, 100, 100, 0);
+    Vec2 a = BezierPath::PointAt(*s, 0.0f);
+    Vec2 b = BezierPath::PointAt(*s, 1.0f);
+    Vec2 m = BezierPath::PointAt(*s, 0.5f);
+    EXPECT_EQ(a.x, 0.0f);
+    EXPECT_EQ(a.y, 0.0f);
+    EXPECT_EQ(b.x, 100.0f);
+    EXPECT_EQ(b.y, 0.0f);
+    EXPECT_FLOAT_EQ(m.x, 50.0f);
+    EXPECT_FLOAT_EQ(m.y, 75.0f);
+}
+
+TEST(BezierPathSampling, TangentAngleCoversAllDirections) {
+    struct Case {
+        Bezier b;
+        float t, lo, hi;
+    };
+    const std::vector<Case> cases = {
+        {{30, 0, 70, 0, 100, 0}, 0.5f, -0.01f, 0.01f},                    // to the right
+        {{-30, 0, -70, 0, -100, 0}, 0.5f, kPi - 0.01f, kPi + 0.01f},      // to the left
+        {{-30, 10, -70, -10, -100, 0}, 0.2f, kPi / 2, 3 * kPi / 2},       // leftwards, bent
+        {{0, 30, 0, 70, 0, 100}, 0.5f, kPi / 2 - 0.01f, kPi / 2 + 0.01f}, // straight down
+        {{0, -30, 0, -70, 0, -100}, 0.5f, -kPi / 2 - 0.01f, -kPi / 2 + 0.01f},
+    };
+    for (const Case& c : cases) {
+        BezierPath path(0.0f, 0.0f);
+        BezierSegment* s = path.AddSegment(c.b.c1x, c.b.c1y, c.b.c2x, c.b.c2y, c.b.ex, c.b.ey);
+        float a = BezierPath::TangentAngle(*s, c.t);
+        EXPECT_GE(a, c.lo);
+        EXPECT_LE(a, c.hi);
+    }
+}
+
+TEST(BezierPathSampling, EvaluateYAtEndsOutsideAndInside) {
+    auto path = Build(DefaultCurves()[6]); // three segments, ends at x = 512
+    EXPECT_EQ(path->EvaluateY(600.0f), 128.0f);
+    EXPECT_EQ(path->EvaluateY(-1.0f), -1.0f);
+    EXPECT_EQ(path->EvaluateY(0.0f), 128.0f);
+    EXPECT_FLOAT_EQ(path->EvaluateY(360.0f), 178.0f);
+    EXPECT_FLOAT_EQ(path->EvaluateY(512.0f), 128.0f);
+    EXPECT_NEAR(path->EvaluateY(300.0f), 154.73f, 0.05f);
+
+    BezierPath line(0.0f, 0.0f);
+    line.AddSegment(100, 50, 200, 100, 300, 150);
+    for (float x : {10.0f, 77.0f, 150.0f, 299.0f})
+        EXPECT_NEAR(line.EvaluateY(x), x / 2.0f, 1e-3f);
+}
+
+TEST(BezierPathSampling, EvaluateYOnVerticalSpanReturnsItsStart) {
+    BezierPath path(10.0f, 5.0f);
+    path.AddSegment(10, 20, 10, 30, 10, 40);
+    path.AddSegment(50, 40, 90, 40, 100, 40);
+    EXPECT_EQ(path.EvaluateY(10.0f), 5.0f);
+    EXPECT_FLOAT_EQ(path.EvaluateY(100.0f), 40.0f);
+}
+
+TEST(BezierPathSampling, HeightExtentIncludesControls) {
+    BezierPath path(0.0f, 10.0f);
+    path.AddSegment(0, -5, 0, 30, 0, 20);
+    EXPECT_EQ(path.HeightExtent(), 35.0f);
+    EXPECT_EQ(BezierPath(1.0f, 1.0f).HeightExtent(), 0.0f);
+}
+
+// ---- Flattening ------------------------------------------------------------------------
+
+TEST(BezierPathFlatten, SegmentsRepeatSharedPointsAndScale) {
+    BezierPath path(0.0f, 0.0f);
+    path.AddSegment(30, 0, 70, 0, 100, 0); // straight: start, one midpoint, end
+    path.AddSegment(100, 40, 60, 80, 0, 80);
+    path.xScale = 2.0f;
+    path.yScale = 0.5f;
+    path.Flatten();
+    std::vector<Vec2>& poly = path.polyline;
+    ASSERT_GE(poly.size(), 7u);
+    EXPECT_EQ(poly[0].x, 0.0f);
+    EXPECT_EQ(poly[1].x, 100.0f);
+    EXPECT_EQ(poly[2].x, 200.0f);
+    EXPECT_EQ(poly[3].x, 200.0f); // the second segment starts again at the shared point
+    EXPECT_EQ(poly[3].y, 0.0f);
+    EXPECT_EQ(poly.back().x, 0.0f);
+    EXPECT_EQ(poly.back().y, 40.0f);
+    EXPECT_EQ(path.WidthExtent(), 200.0f);
+
+    std::vector<Vec2> direct;
+    BezierPath::FlattenSegment(*path.LastSegment(), 2.0f, 0.5f, direct);
+    ASSERT_EQ(direct.size(), poly.size() - 3);
+    for (size_t i = 0; i < direct.size(); ++i)
+        EXPECT_EQ(direct[i].y, poly[i + 3].y);
+
+    path.Flatten(); // starts afresh
+    EXPECT_EQ(path.polyline.size(), poly.size());
+}
+
+TEST(BezierPathFlatten, BentCurveIsFinelySampled) {
+    auto path = Build(DefaultCurves()[1]);
+    path->Flatten();
+    ASSERT_GT(path->polyline.size(), 20u);
+    for (size_t i = 1; i < path->polyline.size(); ++i) {
+        const Vec2& a = path->polyline[i - 1];
+        const Vec2& b = path->polyline[i];
+        EXPECT_LT(Dist(a.x, a.y, b.x, b.y), 60.0f);
+        EXPECT_LE(a.x, b.x); // this curve runs left to right
+    }
+}
+
+// ---- Transformations -------------------------------------------------------------------
+
+TEST(BezierPathTransform, TranslateScaleRotate) {
+    BezierPath path(1.0f, 2.0f);
+    BezierPoint c1{3, 4, false, 0, 1.0f, 2.0f};
+    BezierPoint end{7, 8, false, 0, 3.0f, 4.0f};
+    BezierSegment* s = path.AddSegment(c1, BezierPoint{5, 6}, end);
+
+    path.Translate(10.0f, -1.0f);
+    EXPECT_EQ(path.FirstPoint()->x, 11.0f);
+    EXPECT_EQ(s->control2.y, 5.0f);
+    EXPECT_EQ(s->end->x, 17.0f);
+
+    path.Scale(2.0f, -0.5f);
+    EXPECT_EQ(s->control1.x, 26.0f);
+    EXPECT_EQ(s->control1.y, -1.5f);
+    EXPECT_EQ(s->control1.randx, 2.0f);
+    EXPECT_EQ(s->control1.randy, -1.0f);
+    EXPECT_EQ(s->end->randx, 6.0f);
+    EXPECT_EQ(s->end->randy, -2.0f);
+
+    BezierPath r(2.0f, 1.0f);
+    BezierSegment* rs = r.AddSegment(3, 1, 1, 1, 1, 3);
+    r.Rotate(kPi / 2.0f, 1.0f, 1.0f); // quarter turn about (1, 1)
+    EXPECT_NEAR(r.FirstPoint()->x, 1.0f, 1e-6f);
+    EXPECT_NEAR(r.FirstPoint()->y, 2.0f, 1e-6f);
+    EXPECT_NEAR(rs->control1.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(rs->control1.y, 3.0f, 1e-6f);
+    EXPECT_NEAR(rs->control2.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(rs->end->x, -1.0f, 1e-6f);
+    EXPECT_NEAR(rs->end->y, 1.0f, 1e-6f);
+}
+
+TEST(BezierPathTransform, FlipVerticalUsesHeightExtent) {
+    BezierPath path(0.0f, 10.0f);
+    BezierSegment* s = path.AddSegment(10, 40, 20, 20, 30, 30);
+    path.FlipVertical(); // H = 30
+    EXPECT_EQ(path.FirstPoint()->y, 20.0f);
+    EXPECT_EQ(s->control1.y, -10.0f);
+    EXPECT_EQ(s->control2.y, 10.0f);
+    EXPECT_EQ(s->end->y, 0.0f);
+}
+
+TEST(BezierPathTransform, StraightenByOneZeroAndNegative) {
+    struct Case {
+        float k;
+        float c1, c2, end;
+    };
+    for (const Case& c : {Case{1.0f, 50, 50, 50}, Case{0.0f, 80, 20, 60}, Case{-1.0f, 110, -10, 70},
+                          Case{0.5f, 65, 35, 55}}) {
+        BezierPath path(0.0f, 50.0f);
+        BezierSegment* s = path.AddSegment(10, 80, 20, 20, 30, 60);
+        path.Straighten(c.k);
+        EXPECT_EQ(path.FirstPoint()->y, 50.0f);
+        EXPECT_EQ(s->control1.y, c.c1) << c.k;
+        EXPECT_EQ(s->control2.y, c.c2) << c.k;
+        EXPECT_EQ(s->end->y, c.end) << c.k;
+        EXPECT_EQ(s->control1.x, 10.0f);
+    }
+}
+
+TEST(BezierPathTransform, RandomizeWithZeroRangesOnlyConsumesDraws) {
+    auto path = Build(DefaultCurves()[6]);
+    auto before = path->Clone();
+    std::uint64_t start = Random::Draws();
+    path->Randomize();
+    EXPECT_EQ(Random::Draws() - start, 2u + 6u * 3u);
+    std::vector<BezierSegment*> a = SegmentsInPathOrder(*path);
+    std::vector<BezierSegment*> b = SegmentsInPathOrder(*before);
+    for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k]->control1.x, b[k]->control1.x);
+        EXPECT_EQ(a[k]->control2.y, b[k]->control2.y);
+        EXPECT_EQ(a[k]->end->y, b[k]->end->y);
+    }
+}
+
+// Draws go to the first point, then segment by segment in insertion order (not path order).
+TEST(BezierPathTransform, RandomizeDrawOrder) {
+    BezierPath path(0.0f, 0.0f);
+    path.AddSegment(100, 0, 200, 0, 300, 0);
+    path.Length();
+    path.Subdivide(150.0f);
+    path.Length();
+    path.Subdivide(75.0f); // insertion order is now first, third, second part
+    ASSERT_NE(path.segments.LastNode(), path.segments.OrderedLastNode());
+    std::vector<BezierPoint*> order = {path.FirstPoint()};
+    float range = 1.0f;
+    for (auto* n = path.segments.FirstNode(); n; n = n->next)
+        for (BezierPoint* p : {&n->item->control1, &n->item->control2, n->item->end})
+            order.push_back(p);
+    std::vector<Vec2> expected;
+    for (BezierPoint* p : order) {
+        p->randx = range;
+        p->randy = range + 0.5f;
+        range += 1.0f;
+        expected.push_back({p->x, p->y});
+    }
+    Random::SRand(77);
+    path.Randomize();
+    Random::SRand(77);
+    for (size_t i = 0; i < order.size(); ++i) {
+        float rx = static_cast<float>(Random::Rand()) / 32767.0f;
+        float ex = expected[i].x + (rx * (2.0f * order[i]->randx) - order[i]->randx);
+        float ry = static_cast<float>(Random::Rand()) / 32767.0f;
+        float ey = expected[i].y + (ry * (2.0f * order[i]->randy) - order[i]->randy);
+        EXPECT_EQ(order[i]->x, ex) << i;
+        EXPECT_EQ(order[i]->y, ey) << i;
+    }
+}
+
+TEST(BezierPathTransform, SubdivideKeepsShapeAndKeys) {
+    auto path = Build(DefaultCurves()[1]);
+    auto original = path->Clone();
+    float total = path->Length();
+    path->Subdivide(total / 2.0f);
+    ASSERT_EQ(path->SegmentCount(), 2);
+    ExpectChained(*path);
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(*path);
+    EXPECT_EQ(segs[0]->node->order, 1.0f);
+    EXPECT_EQ(segs[1]->node->order, 2.0f);
+    BezierPoint* mid = segs[0]->end;
+    EXPECT_EQ(mid->node->order, 0.5f);
+    EXPECT_EQ(mid->randx, 0.0f);
+    EXPECT_NEAR(path->Length(), total, 0.05f);
+
+    // Both halves trace the original curve.
+    for (BezierSegment* s : segs) {
+        for (float t : {0.1f, 0.4f, 0.8f}) {
+            Vec2 p = BezierPath::PointAt(*s, t);
+            float y = original->EvaluateY(p.x);
+            EXPECT_NEAR(p.y, y, 0.2f) << p.x;
+        }
+    }
+    EXPECT_NEAR(mid->distance, total / 2.0f, 0.6f);
+}
+
+TEST(BezierPathTransform, SubdivideInsideKeepsKeysBetweenNeighbours) {
+    auto path = Build(DefaultCurves()[6]);
+    float total = path->Length();
+    std::vector<BezierSegment*> before = SegmentsInPathOrder(*path);
+    path->Subdivide(before[0]->length / 2.0f);
+    std::vector<BezierSegment*> after = SegmentsInPathOrder(*path);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_GT(after[1]->node->order, before[0]->node->order);
+    EXPECT_LT(after[1]->node->order, before[1]->node->order);
+    ExpectChained(*path);
+    EXPECT_NEAR(path->Length(), total, 0.05f);
+}
+
+// Halving keys again and again in one place eventually leaves no float between two
+// neighbours; the chains must still run in path order.
+TEST(BezierPathTransform, ManySplitsInOnePlaceKeepPathOrder) {
+    BezierPath path(0.0f, 0.0f);
+    path.AddSegment(300, 0, 700, 0, 1000, 0);
+    path.AddSegment(1000, 100, 1000, 200, 1000, 300);
+    // Each split falls in the part just after the previous one: keys crowd towards 1 and 2.
+    for (int i = 0; i < 60; ++i) {
+        path.Length();
+        path.Subdivide(10.0f + 5.0f * static_cast<float>(i));
+    }
+    EXPECT_EQ(path.SegmentCount(), 62);
+    ExpectChained(path);
+    float previousX = -1.0f;
+    float previousKey = -1.0f;
+    for (BezierPoint* p : PointsInPathOrder(path)) {
+        EXPECT_GE(p->x, previousX);
+        EXPECT_GT(p->node->order, previousKey);
+        previousX = p->x;
+        previousKey = p->node->order;
+    }
+    EXPECT_EQ(path.FirstPoint()->node->order, 0.0f);
+}
+
+TEST(BezierPathTransform, AppendForwardJoinsAGap) {
+    BezierPath dest(0.0f, 0.0f);
+    dest.AddSegment(1, 0, 2, 0, 3, 0);
+    BezierPath src(10.0f, 0.0f);
+    src.FirstPoint()->randx = 2.0f;
+    BezierPoint c1{11, 1, false, 0, 0.5f, 0.5f};
+    src.AddSegment(c1, BezierPoint{12, 1}, BezierPoint{13, 0, false, 0, 1.0f, 1.0f});
+    src.AppendTo(dest, false);
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(dest);
+    ASSERT_EQ(segs.size(), 3u);
+    EXPECT_EQ(segs[1]->control1.x, 3.0f); // joining line from dest's end to the source start
+    EXPECT_EQ(segs[1]->control2.x, 10.0f);
+    EXPECT_EQ(segs[1]->control2.randx, 2.0f);
+    EXPECT_EQ(segs[1]->end->x, 10.0f);
+    EXPECT_EQ(segs[2]->control1.randx, 0.5f);
+    EXPECT_EQ(segs[2]->end->x, 13.0f);
+    EXPECT_EQ(segs[2]->end->randy, 1.0f);
+    ExpectChained(dest);
+}
+
+TEST(BezierPathTransform, AppendReversedWithoutGap) {
+    BezierPath dest(0.0f, 0.0f);
+    dest.AddSegment(1, 0, 2, 0, 20.5f, 0);
+    BezierPath src(0.0f, 5.0f);
+    src.AddSegment(1, 5, 2, 5, 10, 5);
+    src.AddSegment(12, 4, 14, 2, 20, 0.5f); // ends 0.707 from dest's end
+    src.AppendTo(dest, true);
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(dest);
+    ASSERT_EQ(segs.size(), 3u);
+    EXPECT_EQ(segs[1]->control1.x, 14.0f);
+    EXPECT_EQ(segs[1]->control2.x, 12.0f);
+    EXPECT_EQ(segs[1]->end->x, 10.0f);
+    EXPECT_EQ(segs[2]->control1.x, 2.0f);
+    EXPECT_EQ(segs[2]->control2.x, 1.0f);
+    EXPECT_EQ(segs[2]->end->x, 0.0f);
+    EXPECT_EQ(segs[2]->end->y, 5.0f);
+    ExpectChained(dest);
+}
+
+TEST(BezierPathTransform, AppendToItselfCopiesOnce) {
+    BezierPath path(0.0f, 0.0f);
+    path.AddSegment(1, 1, 2, 1, 3, 0);
+    path.AppendTo(path, false); // joins back to the start, then repeats the one segment
+    EXPECT_EQ(path.SegmentCount(), 3);
+    path.AppendTo(path, true);
+    EXPECT_EQ(path.SegmentCount(), 6);
+    ExpectChained(path);
+}
+
+// ---- Editing ---------------------------------------------------------------------------
+
+class BezierPathEditing : public ::testing::Test {
+protected:
+    // (0,0) -> (100,50) -> (200,0), each span bent.
+    void SetUp() override {
+        path.AddSegment(30, 40, 70, 60, 100, 50);
+        path.AddSegment(130, 40, 170, 10, 200, 0);
+    }
+    BezierPoint* Point(int k) const { return PointsInPathOrder(path)[static_cast<size_t>(k)]; }
+    BezierSegment* Segment(int k) const {
+        return SegmentsInPathOrder(path)[static_cast<size_t>(k)];
+    }
+    BezierPath path{0.0f, 0.0f};
+};
+
+TEST_F(BezierPathEditing, SelectionFollowsInsertionOrder) {
+    EXPECT_EQ(path.SelectedPoint(), nullptr);
+    Point(2)->selected = true;
+    Point(1)->selected = true;
+    EXPECT_EQ(path.SelectedPoint(), Point(1));
+    path.ClearSelection();
+    EXPECT_EQ(path.SelectedPoint(), nullptr);
+}
+
+TEST_F(BezierPathEditing, InsertPointSplitsTheLeastBentSegment) {
+    BezierSegment* second = Segment(1);
+    path.InsertPoint(150.0f, 20.0f);
+    ASSERT_EQ(path.SegmentCount(), 3);
+    ExpectChained(path);
+    BezierPoint* n = Point(2);
+    EXPECT_EQ(n->x, 150.0f);
+    EXPECT_EQ(n->y, 20.0f);
+    EXPECT_EQ(n->node->order, 1.5f);
+    EXPECT_EQ(Segment(1), second);
+    EXPECT_EQ(second->control2.x, 130.0f);
+    EXPECT_EQ(second->control2.y, 20.0f);
+    EXPECT_EQ(second->control1.x, 130.0f);
+    BezierSegment* added = Segment(2);
+    EXPECT_EQ(added->control1.x, 170.0f);
+    EXPECT_EQ(added->control1.y, 20.0f);
+    EXPECT_EQ(added->control2.x, 170.0f);
+    EXPECT_EQ(added->control2.y, 10.0f);
+    EXPECT_EQ(added->node->order, 3.0f);
+}
+
+TEST_F(BezierPathEditing, InsertPointMovesHandlesAcrossTheNewPoint) {
+    path.InsertPoint(180.0f, 5.0f);            // past the second segment's control 2 (x 170)
+    EXPECT_EQ(Segment(2)->control2.x, 185.0f); // 180 + (180 - 170) / 2, handed to the new part
+    path.InsertPoint(10.0f, 5.0f);             // before the first segment's control 1 (x 30)
+    EXPECT_EQ(Segment(0)->control1.x, 0.0f);   // 10 - (30 - 10) / 2
+    EXPECT_EQ(Segment(0)->control2.x, -10.0f);
+    EXPECT_EQ(Segment(1)->control1.x, 30.0f);
+    EXPECT_EQ(Segment(1)->control2.x, 70.0f);
+    EXPECT_EQ(path.SegmentCount(), 4);
+    ExpectChained(path);
+}
+
+TEST_F(BezierPathEditing, InsertPointFarAwayDoesNothing) {
+    path.InsertPoint(1e5f, 1e5f);
+    EXPECT_EQ(path.SegmentCount(), 2);
+    EXPECT_EQ(path.points.GetCount(), 3);
+}
+
+TEST(BezierPathEditingEmpty, InsertAndSplitStartASegmentAroundThePosition) {
+    for (bool split : {false, true}) {
+        BezierPath path(0.0f, 0.0f);
+        if (split)
+            path.SplitNearest(50.0f, 60.0f);
+        else
+            path.InsertPoint(50.0f, 60.0f);
+        ASSERT_EQ(path.SegmentCount(), 1);
+        BezierSegment* s = path.FirstSegment();
+        EXPECT_EQ(s->control1.x, 30.0f);
+        EXPECT_EQ(s->control1.y, 40.0f);
+        EXPECT_EQ(s->control2.x, 50.0f);
+        EXPECT_EQ(s->control2.y, 60.0f);
+        EXPECT_EQ(s->end->x, 70.0f);
+        EXPECT_EQ(s->end->y, 80.0f);
+    }
+}
+
+TEST_F(BezierPathEditing, SplitNearestHalvesTheNearestSegment) {
+    auto original = path.Clone();
+    path.SplitNearest(190.0f, 10.0f);
+    ASSERT_EQ(path.SegmentCount(), 3);
+    ExpectChained(path);
+    EXPECT_EQ(Segment(0)->end, Point(1)); // the first segment is untouched
+    EXPECT_EQ(Segment(0)->control1.x, 30.0f);
+    float l0 = original->Length();
+    (void)l0;
+    std::vector<BezierSegment*> o = SegmentsInPathOrder(*original);
+    path.Length();
+    EXPECT_NEAR(Segment(1)->length, o[1]->length / 2.0f, 0.6f);
+    EXPECT_NEAR(Segment(2)->length, o[1]->length / 2.0f, 0.6f);
+}
+
+TEST_F(BezierPathEditing, RemoveInteriorPointMergesItsSegments) {
+    BezierPoint* middle = Point(1);
+    path.RemovePoint(middle);
+    ASSERT_EQ(path.SegmentCount(), 1);
+    ExpectChained(path);
+    BezierSegment* s = path.FirstSegment();
+    EXPECT_EQ(s->control1.x, 30.0f);
+    EXPECT_EQ(s->control2.x, 170.0f);
+    EXPECT_EQ(s->control2.y, 10.0f);
+    EXPECT_EQ(s->end->x, 200.0f);
+}
+
+TEST_F(BezierPathEditing, RemoveEndPoints) {
+    path.RemovePoint(Point(2));
+    ASSERT_EQ(path.SegmentCount(), 1);
+    EXPECT_EQ(path.LastPoint()->x, 100.0f);
+    path.RemovePoint(Point(0));
+    EXPECT_EQ(path.SegmentCount(), 0);
+    ASSERT_EQ(path.points.GetCount(), 1);
+    EXPECT_EQ(path.FirstPoint()->x, 100.0f);
+    path.RemovePoint(path.FirstPoint()); // the last remaining point stays
+    EXPECT_EQ(path.points.GetCount(), 1);
+    path.InsertPoint(10.0f, 10.0f);
+    EXPECT_EQ(path.SegmentCount(), 1);
+    ExpectChained(path);
+}
+
+TEST_F(BezierPathEditing, RemoveIgnoresControlAndForeignPoints) {
+    BezierPath other(0.0f, 0.0f);
+    other.AddSegment(1, 1, 2, 2, 3, 3);
+    path.RemovePoint(&Segment(0)->control1);
+    path.RemovePoint(other.LastPoint());
+    path.RemovePoint(nullptr);
+    EXPECT_EQ(path.SegmentCount(), 2);
+    EXPECT_EQ(other.SegmentCount(), 1);
+}
+
+// A point whose outgoing segment was added before its incoming one (two insertions into the
+// same span): the incoming segment must still be the one that survives.
+TEST_F(BezierPathEditing, RemovePointWhoseSegmentsCameInReverseOrder) {
+    path.InsertPoint(50.0f, 50.0f); // on the first span: A = (0 -> N1), B = (N1 -> 100)
+    path.InsertPoint(20.0f, 25.0f); // on (0 -> N1): adds (N2 -> N1) after (N1 -> 100)
+    ASSERT_EQ(path.SegmentCount(), 4);
+    BezierPoint* n1 = Point(2);
+    ASSERT_EQ(n1->x, 50.0f);
+    path.RemovePoint(n1);
+    ASSERT_EQ(path.SegmentCount(), 3);
+    ExpectChained(path);
+    EXPECT_EQ(Point(1)->x, 20.0f);
+    EXPECT_EQ(Point(2)->x, 100.0f);
+    path.Length();
+    path.Flatten();
+}
+
+TEST_F(BezierPathEditing, MoveSelectionModes) {
+    struct Case {
+        int mode;
+        float px, c2x, c1x; // point 1, segment 0's control 2, segment 1's control 1
+    };
+    const std::vector<Case> cases = {
+        {-1, 105, 70, 130}, {0, 105, 75, 135}, {1, 100, 75, 130},
+        {2, 100, 70, 135},  {3, 100, 75, 135}, {4, 100, 70, 130},
+    };
+    for (const Case& c : cases) {
+        BezierPath p(0.0f, 0.0f);
+        p.AddSegment(30, 40, 70, 60, 100, 50);
+        p.AddSegment(130, 40, 170, 10, 200, 0);
+        PointsInPathOrder(p)[1]->selected = true;
+        p.MoveSelection(c.mode, 5.0f, 1.0f);
+        std::vector<BezierSegment*> segs = SegmentsInPathOrder(p);
+        EXPECT_EQ(segs[0]->end->x, c.px) << c.mode;
+        EXPECT_EQ(segs[0]->control2.x, c.c2x) << c.mode;
+        EXPECT_EQ(segs[1]->control1.x, c.c1x) << c.mode;
+        EXPECT_EQ(segs[0]->control1.x, 30.0f);
+        EXPECT_EQ(segs[1]->control2.x, 170.0f);
+    }
+}
+
+TEST_F(BezierPathEditing, KeepXOrderAndLockEndHeights) {
+    path.keepXOrder = true;
+    path.lockEndHeights = true;
+    Point(1)->selected = true;
+    path.MoveSelection(0, 500.0f, 3.0f);
+    EXPECT_EQ(Point(1)->x, 200.0f); // clamped to its right neighbour
+    EXPECT_EQ(Point(1)->y, 53.0f);
+    EXPECT_EQ(Segment(0)->control2.x, 200.0f); // clamped to its segment's end x
+    EXPECT_EQ(Segment(1)->control1.x, 200.0f);
+
+    path.ClearSelection();
+    Point(0)->selected = true;
+    path.MoveSelection(-1, 7.0f, 7.0f);
+    EXPECT_EQ(Point(0)->x, 0.0f);
+    EXPECT_EQ(Point(0)->y, 0.0f);
+
+    path.keepXOrder = false;
+    path.lockEndHeights = false;
+    path.MoveSelection(-1, 7.0f, 7.0f);
+    EXPECT_EQ(Point(0)->x, 7.0f);
+    EXPECT_EQ(Point(0)->y, 7.0f);
+}
+
+TEST_F(BezierPathEditing, ClearToFirstPoint) {
+    BezierPoint* first = path.FirstPoint();
+    path.ClearToFirstPoint();
+    EXPECT_EQ(path.SegmentCount(), 0);
+    ASSERT_EQ(path.points.GetCount(), 1);
+    EXPECT_EQ(path.FirstPoint(), first);
+    path.AddSegment(1, 2, 3, 4, 5, 6);
+    ExpectChained(path);
+    EXPECT_EQ(path.FirstSegment()->start, first);
+}
