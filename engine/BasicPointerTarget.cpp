@@ -158,10 +158,9 @@ bool BasicPointerTarget::MoveOver(MouseEventObject& region, int event, int px, i
             }
         }
     }
-    if (!region.move ||
-        !(inside ? !state.pressed || state.pressed == &region : state.pressed == &region))
-        return false;
-    return region.move(event, px, py, region.data);
+    // While a button is held only the pressed region hears moves, wherever they are.
+    bool hears = state.pressed ? state.pressed == &region : inside;
+    return region.move && hears && region.move(event, px, py, region.data);
 }
 
 bool BasicPointerTarget::FireVScroll(int amount, int event, int px, int py) {

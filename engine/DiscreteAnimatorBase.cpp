@@ -24,9 +24,11 @@ void DiscreteAnimatorBase::Process(std::uint32_t elapsed) {
 
 void DiscreteAnimatorBase::KeepInRun(int position) {
     int total = totalDuration;
-    // Without a run there is nothing to wrap into (and nothing to divide by).
-    if (total <= 0)
+    // Without a run there is nothing to move through (and nothing to divide by).
+    if (total <= 0) {
+        progress = 0.0f;
         return;
+    }
     if (backward && position < 0) {
         if (!looping) {
             progress = 0.0f;

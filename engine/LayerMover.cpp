@@ -15,6 +15,9 @@ float StepTowards(float from, float to, float speed, int position) {
 LayerMover::LayerMover(vxn::LayerBase* layer)
     : layer(layer), currentX(layer ? static_cast<float>(layer->x) : 0.0f),
       currentY(layer ? static_cast<float>(layer->y) : 0.0f) {
+    // Standing at the target from the start: an idle mover holds the layer where it is.
+    fromX = toX = currentX;
+    fromY = toY = currentY;
     // Handlers on either chain fire together from here on.
     AnimatorBase::Finished = Finished;
 }

@@ -21,7 +21,9 @@ bool operator==(const ResizerRect& a, const ResizerRect& b) {
 
 } // namespace
 
-LayerResizer::LayerResizer(vxn::LayerBase* layer) : layer(layer), current(RectOf(layer)) {
+LayerResizer::LayerResizer(vxn::LayerBase* layer)
+    : layer(layer), from(RectOf(layer)), to(from), current(from) {
+    // Standing at the target from the start: an idle resizer keeps the layer's rectangle.
     // Handlers on either chain fire together from here on.
     AnimatorBase::Finished = Finished;
 }

@@ -63,10 +63,10 @@ struct SelectionCase {
 
 TEST_F(AnimatorTest, GotoSelectsTheFrameAndWrapsOrStopsAtTheEnd) {
     const SelectionCase cases[] = {
-        {true, 0, 0, 0, false},      {true, 100, 0, 100, false},  {true, 101, 1, 101, false},
-        {true, 150, 1, 150, false},  {true, 200, 2, 200, false},  {true, 399, 2, 399, false},
-        {true, 450, 0, 50, false},   {true, 800, 0, 0, false},    {true, 999.7f, 2, 399, false},
-        {false, 450, 2, 399, true},  {false, 400, 2, 399, true},  {false, 150, 1, 150, false},
+        {true, 0, 0, 0, false},     {true, 100, 0, 100, false}, {true, 101, 1, 101, false},
+        {true, 150, 1, 150, false}, {true, 200, 2, 200, false}, {true, 399, 2, 399, false},
+        {true, 450, 0, 50, false},  {true, 800, 0, 0, false},   {true, 1199.7f, 2, 399, false},
+        {false, 450, 2, 399, true}, {false, 400, 2, 399, true}, {false, 150, 1, 150, false},
     };
     for (const SelectionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.loop ? "looping " : "once ") << c.position);
@@ -189,6 +189,7 @@ TEST_F(AnimatorTest, StripOfZeroLengthFramesStaysOnItsFirstFrame) {
     strip.Backward();
     RunUntil(200);
     EXPECT_EQ(strip.GetCurrentFrame(), 0);
+    EXPECT_FLOAT_EQ(strip.progress, 0);
 }
 
 TEST_F(AnimatorTest, RunningBackwardWrapsFromTheStartToTheEnd) {

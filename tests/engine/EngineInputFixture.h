@@ -28,8 +28,8 @@ struct Probe {
 inline bool Record(int event, int x, int y, void* data) {
     auto* probe = static_cast<Probe*>(data);
     if (event != 39 || probe->logMoves)
-        probe->log->push_back(probe->name + " " + std::to_string(event) + " @" +
-                              std::to_string(x) + "," + std::to_string(y));
+        probe->log->push_back(probe->name + " " + std::to_string(event) + " @" + std::to_string(x) +
+                              "," + std::to_string(y));
     return probe->answer;
 }
 

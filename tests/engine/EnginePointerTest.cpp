@@ -78,7 +78,7 @@ struct PlaceCase {
 
 TEST_F(EnginePointerTest, OutsideTheClientAreaTheSystemArrowTakesOver) {
     const PlaceCase cases[] = {
-        {500, 300, true}, {-1, 300, false},  {0, 0, true},      {1001, 300, false},
+        {500, 300, true},  {-1, 300, false},  {0, 0, true},     {1001, 300, false},
         {1000, 700, true}, {500, 701, false}, {500, -1, false}, {500, 300, true},
     };
     vxn::ShowPointer();

@@ -32,8 +32,8 @@ struct Target {
 
 bool RecordKey(int kind, int key, int modifiers, void* data) {
     auto* target = static_cast<Target*>(data);
-    target->log->push_back(target->name + " " + std::to_string(kind) + " " +
-                           std::to_string(key) + " m" + std::to_string(modifiers));
+    target->log->push_back(target->name + " " + std::to_string(kind) + " " + std::to_string(key) +
+                           " m" + std::to_string(modifiers));
     return target->consume;
 }
 
@@ -74,7 +74,9 @@ TEST_F(KeyboardInputTest, ModifierWordFollowsTheKeysHeld) {
     const ModifierCase cases[] = {
         {"left shift", {Key(MessageType::KeyDown, VkShift, LeftShiftData)}, 1},
         {"right shift", {Key(MessageType::KeyDown, VkShift, RightShiftData)}, 33},
-        {"right shift held down (repeat)", {Key(MessageType::KeyDown, VkShift, RightShiftRepeat)}, 1},
+        {"right shift held down (repeat)",
+         {Key(MessageType::KeyDown, VkShift, RightShiftRepeat)},
+         1},
         {"right shift then a letter",
          {Key(MessageType::KeyDown, VkShift, RightShiftData), Key(MessageType::KeyDown, VkA)},
          1},
@@ -125,8 +127,11 @@ struct RefusalCase {
 
 TEST_F(KeyboardInputTest, TargetsRefusingModifiedKeysGetNothingWhileControlAltOrWindowsIsHeld) {
     const RefusalCase cases[] = {
-        {"none", 0, true},           {"shift", VkShift, true},        {"control", VkControl, false},
-        {"alt", VkAlt, false},       {"left windows", VkLeftWin, false},
+        {"none", 0, true},
+        {"shift", VkShift, true},
+        {"control", VkControl, false},
+        {"alt", VkAlt, false},
+        {"left windows", VkLeftWin, false},
         {"right windows", VkRightWin, false},
     };
     Target accepting{"accepting", false, &log};

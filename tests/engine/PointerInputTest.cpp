@@ -16,8 +16,8 @@ using platform::MouseButton;
 using Log = std::vector<std::string>;
 
 // Button and move callbacks only; over and out too when hover is asked for.
-vxn::MouseEventObject* AddRegion(vxn::BasicPointerTarget& target, Probe& probe, int left,
-                                 int top, int right, int bottom, bool hover = false) {
+vxn::MouseEventObject* AddRegion(vxn::BasicPointerTarget& target, Probe& probe, int left, int top,
+                                 int right, int bottom, bool hover = false) {
     vxn::PointerCallback hovering = hover ? Record : nullptr;
     return vxn::RegisterMouseEvent(&target, &probe, Record, hovering, hovering, Record, Record,
                                    Record, Record, left, top, right, bottom);
@@ -142,8 +142,7 @@ TEST_F(PointerInputTest, DownNobodyAcceptsLeavesNoPressedRegionAndClickGoesToAll
     SendAt(Button(MessageType::ButtonDown, 150, 130));
     EXPECT_FALSE(vxn::HasPressedRegion());
     SendAt(Button(MessageType::ButtonUp, 150, 130));
-    EXPECT_EQ(log, (Log{"newer 9 @50,30", "older 9 @50,30", "newer 1 @50,30",
-                        "older 1 @50,30"}));
+    EXPECT_EQ(log, (Log{"newer 9 @50,30", "older 9 @50,30", "newer 1 @50,30", "older 1 @50,30"}));
 }
 
 TEST_F(PointerInputTest, TheLaterOfTwoOverlappingRegionsGetsTheOver) {
@@ -243,8 +242,8 @@ TEST_F(PointerInputTest, LayerHiddenByASubLayerHandlerKeepsTheEventFromItsRegion
         vxn::WidgetLayer child(0, 0, 100, 100);
         layer->Add(&child, 0);
         HidingClick click{layer.get(), hide};
-        vxn::RegisterMouseEvent(&child, &click, ClickMaybeHidingParent, nullptr, nullptr,
-                                nullptr, nullptr, nullptr, nullptr, 0, 0, 100, 100);
+        vxn::RegisterMouseEvent(&child, &click, ClickMaybeHidingParent, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, 0, 0, 100, 100);
         Probe parent{"parent", true, &log};
         vxn::MouseEventObject* region = AddRegion(*layer, parent, 0, 0, 200, 100);
 

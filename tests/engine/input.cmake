@@ -4,4 +4,6 @@ frondel_add_test(engine_input_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PointerInputTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/KeyboardInputTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/EnginePointerTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/AnimatorTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/LayerEffectsTest.cpp
     LIBS engine)
