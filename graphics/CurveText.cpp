@@ -1,0 +1,115 @@
+// Writing curves as XML and SVG text, and reading the XML form back.
+#include "CurveText.h"
+
+#include "NumberText.h"
+
+#include <cstdio>
+
+namespace graphics {
+namespace {
+
+void ReadAttribute(const xml::Element& element, std::string_view name, float& field) {
+    if (auto value = element.GetAttribute(name))
+        field = static_cast<float>(ParseDouble(*value));
+}
+
+// The control points and end of a segment read so far; positions carry over between
+// segments, random ranges start at 0 for each.
+struct SegmentPoints {
+    BezierPoint control1, control2, end;
+
+    void Read(const xml::Element& segment) {
+        control1.randx = control1.randy = control2.randx = control2.randy = 0.0f;
+        end.randx = end.randy = 0.0f;
+        int cursor = 0;
+        for (xml::Element c = segment.GetChild("controlpoint", &cursor); !c.IsEmpty();
+             c = segment.GetChild("controlpoint", &cursor)) {
+            auto id = c.GetAttribute("id");
+            ReadPointAttributes(c, id && *id == "2" ? control2 : control1);
+        }
+        xml::Element endpoint = segment.GetChild("endpoint");
+        if (!endpoint.IsEmpty())
+            ReadPointAttributes(endpoint, end);
+    }
+};
+
+std::string Coordinates(float x, float y) {
+    return FormatFixed2(x) + "," + FormatFixed2(y) + " ";
+}
+
+} // namespace
+
+std::string PointAttributes(const BezierPoint& point) {
+    return " x=\"" + FormatFixed2(point.x) + "\" y=\"" + FormatFixed2(point.y) + "\" randx=\"" +
+           FormatFixed2(point.randx) + "\" randy=\"" + FormatFixed2(point.randy) + "\" ";
+}
+
+void ReadPointAttributes(const xml::Element& element, BezierPoint& point) {
+    ReadAttribute(element, "x", point.x);
+    ReadAttribute(element, "y", point.y);
+    ReadAttribute(element, "randx", point.randx);
+    ReadAttribute(element, "randy", point.randy);
+}
+
+std::string WriteCurveXml(std::string_view name, const BezierPath& path) {
+    const std::string indent(6, ' '), inner(8, ' ');
+    std::string out = indent + "<" + std::string(name) + " type=\"bezier\" segments=\"" +
+                      std::to_string(path.SegmentCount()) + "\">\n";
+    if (const BezierPoint* first = path.FirstPoint())
+        out += indent + "  <firstpoint " + PointAttributes(*first) + " />\n";
+    for (auto* node = path.segments.OrderedFirstNode(); node; node = node->orderedNext) {
+        const BezierSegment& s = *node->item;
+        out += inner + "  <segment>\n";
+        out += inner + "    <controlpoint id=\"1\" " + PointAttributes(s.control1) + " />\n";
+        out += inner + "    <controlpoint id=\"2\" " + PointAttributes(s.control2) + " />\n";
+        out += inner + "    <endpoint " + PointAttributes(*s.end) + " />\n";
+        out += inner + "  </segment>\n";
+    }
+    return out + indent + "</" + std::string(name) + ">\n";
+}
+
+void ReadCurveXml(const xml::Element& element, BezierPath& path) {
+    path.ClearToFirstPoint();
+    xml::Element firstpoint = element.GetChild("firstpoint");
+    if (firstpoint.IsEmpty()) {
+        path.Destroy(); // a curve without a first point is empty
+        return;
+    }
+    BezierPoint* first = path.FirstPoint();
+    if (!first) { // emptied by an earlier read
+        first = new BezierPoint();
+        first->node = path.points.Add(first, 0.0f);
+    }
+    ReadPointAttributes(firstpoint, *first);
+    SegmentPoints points;
+    int cursor = 0;
+    for (xml::Element segment = element.GetChild("segment", &cursor); !segment.IsEmpty();
+         segment = element.GetChild("segment", &cursor)) {
+        points.Read(segment);
+        path.AddSegment(points.control1, points.control2, points.end);
+    }
+}
+
+std::string SvgColour(std::uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xffu, (colour >> 8) & 0xffu,
+                  (colour >> 16) & 0xffu);
+    return text;
+}
+
+std::string PathToSvg(const BezierPath& path, float height) {
+    auto y = [height](float v) { return height == -1.0f ? v : height - v; };
+    std::string out = " <path stroke=\"" + SvgColour(path.strokeColour) + "\" fill=\"" +
+                      ((path.fillColour >> 24) != 0 ? SvgColour(path.fillColour) : "none") +
+                      "\" stroke-width=\"" + FormatFixed2(path.strokeWidth) + "\" d=\"";
+    if (const BezierPoint* first = path.FirstPoint())
+        out += " M" + Coordinates(first->x, y(first->y));
+    for (auto* node = path.segments.OrderedFirstNode(); node; node = node->orderedNext) {
+        const BezierSegment& s = *node->item;
+        out += " C" + Coordinates(s.control1.x, y(s.control1.y)) +
+               Coordinates(s.control2.x, y(s.control2.y)) + Coordinates(s.end->x, y(s.end->y));
+    }
+    return out + " \" /> \n";
+}
+
+} // namespace graphics
