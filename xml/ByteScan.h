@@ -23,7 +23,8 @@ enum class Set {
 template <Set set> inline int Candidates(__m128i v) {
     auto eq = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
     if constexpr (set == Set::NonSpace) {
-        __m128i space = _mm_or_si128(_mm_or_si128(eq(' '), eq('\n')), _mm_or_si128(eq('\t'), eq('\r')));
+        __m128i space =
+            _mm_or_si128(_mm_or_si128(eq(' '), eq('\n')), _mm_or_si128(eq('\t'), eq('\r')));
         return ~_mm_movemask_epi8(space) & 0xFFFF;
     } else {
         __m128i hit = _mm_or_si128(eq('<'), eq(0));
@@ -76,7 +77,9 @@ inline void CountMarkup(const char* s, std::size_t n, std::size_t& lt, std::size
 
 #else
 
-template <Set> inline std::size_t Skip(const char*, std::size_t p, std::size_t) { return p; }
+template <Set> inline std::size_t Skip(const char*, std::size_t p, std::size_t) {
+    return p;
+}
 
 inline void CountMarkup(const char* s, std::size_t n, std::size_t& lt, std::size_t& eq) {
     for (std::size_t i = 0; i < n; ++i) {

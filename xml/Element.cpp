@@ -9,7 +9,9 @@ namespace xml {
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -34,8 +36,7 @@ Element::Element(Document* document, const NodeData* node) : document(document),
 Element::Element(const Element& other) : Element(other.document, other.node) {}
 
 Element::Element(Element&& other) noexcept
-    : document(std::exchange(other.document, nullptr)), node(std::exchange(other.node, nullptr)) {
-}
+    : document(std::exchange(other.document, nullptr)), node(std::exchange(other.node, nullptr)) {}
 
 Element& Element::operator=(Element other) noexcept {
     std::swap(document, other.document);
@@ -52,9 +53,13 @@ Element Element::Adopt(Document* document, std::uint32_t index) {
     return Element(document, &document->nodes[index]);
 }
 
-std::string_view Element::GetName() const { return node ? node->name : std::string_view(); }
+std::string_view Element::GetName() const {
+    return node ? node->name : std::string_view();
+}
 
-bool Element::IsDeclaration() const { return node && node->isDeclaration; }
+bool Element::IsDeclaration() const {
+    return node && node->isDeclaration;
+}
 
 Element Element::Parent() const {
     if (!node || node->parent == kNoNode)
@@ -62,7 +67,9 @@ Element Element::Parent() const {
     return Element(document, &document->nodes[node->parent]);
 }
 
-int Element::ChildCount() const { return node ? static_cast<int>(node->children.count) : 0; }
+int Element::ChildCount() const {
+    return node ? static_cast<int>(node->children.count) : 0;
+}
 
 Element Element::GetChild(int index) const {
     if (!node || !InRange(index, node->children.count))
@@ -71,7 +78,9 @@ Element Element::GetChild(int index) const {
     return Element(document, &document->nodes[child]);
 }
 
-Element Element::GetChild(std::string_view name) const { return GetChild(name, 0); }
+Element Element::GetChild(std::string_view name) const {
+    return GetChild(name, 0);
+}
 
 Element Element::GetChild(std::string_view name, int k) const {
     int found = -1;
@@ -99,7 +108,9 @@ Element Element::GetChild(std::string_view name, int* cursor) const {
     return Element();
 }
 
-int Element::TextCount() const { return node ? static_cast<int>(node->texts.count) : 0; }
+int Element::TextCount() const {
+    return node ? static_cast<int>(node->texts.count) : 0;
+}
 
 std::string_view Element::GetText(int index) const {
     if (!node || !InRange(index, node->texts.count))
@@ -134,7 +145,9 @@ std::optional<std::string_view> Element::GetAttribute(std::string_view name) con
     return std::nullopt;
 }
 
-int Element::ClearCount() const { return node ? static_cast<int>(node->clears.count) : 0; }
+int Element::ClearCount() const {
+    return node ? static_cast<int>(node->clears.count) : 0;
+}
 
 ClearSection Element::GetClear(int index) const {
     if (!node || !InRange(index, node->clears.count))
@@ -143,7 +156,9 @@ ClearSection Element::GetClear(int index) const {
     return {c.open, c.content, c.close};
 }
 
-int Element::ItemCount() const { return node ? static_cast<int>(node->order.count) : 0; }
+int Element::ItemCount() const {
+    return node ? static_cast<int>(node->order.count) : 0;
+}
 
 Element::Item Element::GetItemKind(int index) const {
     if (!node || !InRange(index, node->order.count))
@@ -157,6 +172,8 @@ int Element::GetItemIndex(int index) const {
     return static_cast<int>(document->order[node->order.begin + index].index);
 }
 
-int Element::UseCount() const { return document ? document->UseCount() : 0; }
+int Element::UseCount() const {
+    return document ? document->UseCount() : 0;
+}
 
 } // namespace xml

@@ -38,7 +38,9 @@ std::atomic<int> currentEncoding{EncodingUtf8};
 constexpr std::size_t kGuessWindow = 200;
 constexpr std::size_t kGuessMinimum = 25;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Lead bytes must be followed by continuation bytes; continuations past the window are not
 // looked at, and byte 0 ends the test.
@@ -129,7 +131,9 @@ const CharLengths& CharLengthTable(int encoding) {
     }
 }
 
-int CurrentEncoding() { return currentEncoding.load(std::memory_order_relaxed); }
+int CurrentEncoding() {
+    return currentEncoding.load(std::memory_order_relaxed);
+}
 
 void SetCurrentEncoding(int encoding) {
     if (encoding >= EncodingUtf8 && encoding <= EncodingGbk)

@@ -63,9 +63,13 @@ constexpr int kComment = 2;
 
 constexpr std::string_view kFirstTag = "leaf";
 
-bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -88,7 +92,6 @@ struct Frame {
     std::uint32_t markTexts;
     std::uint32_t markClears;
     std::uint32_t markOrder;
-    std::size_t textStart = 0; // where the pending content text begins
 };
 
 class Parser {
@@ -122,6 +125,7 @@ private:
 
     // Start tags
     void ParseStartTag();
+    bool QuickAttribute(std::uint32_t node, bool declaration);
     bool AddAttribute(std::uint32_t node, bool declaration, std::string_view name,
                       const Token* value);
     bool Decode(std::string_view raw, std::string_view& decoded);
@@ -244,7 +248,8 @@ bool MatchesAt(const char* at, std::string_view marker) {
 
 Token Parser::MarkupAt(std::size_t p) const {
     char second = s[p + 1];
-    for (int k = 0; (second == '!' || second == 'P') && k < static_cast<int>(kClearMarkers.size()); ++k)
+    for (int k = 0; (second == '!' || second == 'P') && k < static_cast<int>(kClearMarkers.size());
+         ++k)
         if (MatchesAt(s + p, kClearMarkers[k].open))
             return {Tok::Clear, p, p + kClearMarkers[k].open.size(), k};
     if (second == '/')
@@ -389,12 +394,11 @@ void Parser::ParseClear(const Token& opener) {
         Fail(ErrorUnmatchedEndClearTag, pos);
         return;
     }
-    Frame& frame = frames.back();
+    const Frame& frame = frames.back();
     sOrder.push_back(
         {ItemKind::Clear, static_cast<std::uint32_t>(sClears.size() - frame.markClears)});
     sClears.push_back({kClearMarkers[opener.clear].open, View(start, at), close});
     pos = at + close.size();
-    frame.textStart = pos;
 }
 
 void Parser::OpenChild(bool declaration) {
@@ -471,12 +475,45 @@ void Parser::EndOfData() {
 
 // ---- Start tags ----
 
+// The common name="value" pair, read without building tokens: it needs a text token, "=" and
+// a closed quote. Anything else is left to the general loop (false, position unchanged).
+bool Parser::QuickAttribute(std::uint32_t node, bool declaration) {
+    std::size_t p = pos;
+    if (classes[static_cast<unsigned char>(s[p])] & (kTextStop | kQuoteStop))
+        return false; // also excludes "/", white space and byte 0
+    bool amp = false;
+    std::size_t nameEnd = ScanText(p, amp);
+    std::size_t q = SkipSpace(nameEnd);
+    if (s[q] != '=')
+        return false;
+    std::size_t v = SkipSpace(q + 1);
+    char quote = s[v];
+    if (quote != '"' && quote != '\'')
+        return false;
+    Token value{Tok::Quoted, v, 0};
+    value.end = ScanQuoted(v + 1, quote, value.hasAmp);
+    if (s[value.end] != quote)
+        return false;
+    ++value.end;
+    pos = value.end;
+    AddAttribute(node, declaration, View(p, nameEnd), &value);
+    return true;
+}
+
 void Parser::ParseStartTag() {
     const std::uint32_t node = frames.back().node;
     const bool declaration = doc.nodes[node].isDeclaration;
     std::string_view name;
     bool pending = false; // a name waits for "=" or the next token
     for (;;) {
+        if (!pending) {
+            pos = SkipSpace(pos);
+            if (QuickAttribute(node, declaration)) {
+                if (done)
+                    return;
+                continue;
+            }
+        }
         Token token = Next(pos);
         pos = token.end;
         if (pending && token.type == Tok::Equals) {
@@ -491,8 +528,7 @@ void Parser::ParseStartTag() {
             pending = false;
             continue;
         }
-        if (token.type != Tok::Text && token.type != Tok::TagEnd &&
-            token.type != Tok::ShortClose) {
+        if (token.type != Tok::Text && token.type != Tok::TagEnd && token.type != Tok::ShortClose) {
             Fail(ErrorUnexpectedToken, pos);
             return;
         }
@@ -505,8 +541,7 @@ void Parser::ParseStartTag() {
             CloseTop();
             return;
         } else {
-            inTag = false;
-            frames.back().textStart = pos;
+            inTag = false; // content follows
             return;
         }
     }
@@ -552,22 +587,21 @@ void Parser::PushFrame(std::uint32_t node) {
     frames.push_back({node, static_cast<std::uint32_t>(sChildren.size()),
                       static_cast<std::uint32_t>(sTexts.size()),
                       static_cast<std::uint32_t>(sClears.size()),
-                      static_cast<std::uint32_t>(sOrder.size()), pos});
+                      static_cast<std::uint32_t>(sOrder.size())});
 }
 
 void Parser::CloseTop() {
     Finalize(frames.back());
     frames.pop_back();
     inTag = false;
-    if (frames.empty())
-        done = true;
-    else
-        frames.back().textStart = pos;
+    done = frames.empty();
 }
 
 template <class T> Range MoveTail(std::vector<T>& scratch, std::uint32_t mark, std::vector<T>& to) {
     Range range{static_cast<std::uint32_t>(to.size()),
                 static_cast<std::uint32_t>(scratch.size() - mark)};
+    if (range.count == 0) // most elements hold no items of a kind
+        return range;
     to.insert(to.end(), scratch.begin() + mark, scratch.end());
     scratch.resize(mark);
     return range;
@@ -599,8 +633,8 @@ void Parser::RecordMissingEndTag(std::size_t at) {
     }
 }
 
-// Every element, clear section and end tag starts with "<" and every value follows "=", so
-// these counts bound the document's lists and they never have to move.
+// Every element, text run, clear section and end tag needs a "<" and nearly every attribute an
+// "=": counting them sizes the document's lists once instead of growing them.
 void Parser::Reserve() {
     std::size_t markup = 1, equals = 0;
     scan::CountMarkup(s, size, markup, equals);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kPadding = 4; // the widest character never reads past these zeros
 constexpr long kMaxFileBytes = 1L << 30;
+constexpr std::size_t kMaxTextBytes = std::size_t{1} << 31; // the tree counts in 32 bits
 
 ParseResult ToResult(ParseOutcome outcome) {
     ParseResult result;
@@ -27,6 +28,8 @@ ParseResult ToResult(ParseOutcome outcome) {
 }
 
 ParseResult ParsePadded(std::string_view data, std::size_t offset) {
+    if (data.size() >= kMaxTextBytes)
+        return {Element(), ErrorNoXmlData, 0, 0};
     std::string text;
     text.reserve(data.size() + kPadding);
     text.append(data);

@@ -17,7 +17,8 @@ struct ParseResult {
     int column = 0;
 };
 
-// A null text gives ErrorNoElements. The text ends at its first zero byte.
+// A null text gives ErrorNoElements. The text ends at its first zero byte; texts of 2 GiB and
+// more are refused with ErrorNoXmlData, files of more than 1 GiB with ErrorFileNotFound.
 ParseResult ParseString(const char* text);
 ParseResult ParseString(std::string_view text);
 

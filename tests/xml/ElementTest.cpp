@@ -5,7 +5,9 @@
 
 namespace {
 
-std::string Str(std::string_view v) { return std::string(v); }
+std::string Str(std::string_view v) {
+    return std::string(v);
+}
 
 class ElementLookup : public testing::Test {
 protected:

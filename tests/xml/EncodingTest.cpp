@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Str(std::string_view v) { return std::string(v); }
+std::string Str(std::string_view v) {
+    return std::string(v);
+}
 
 // Restores the process-wide encoding after a test changes it.
 class EncodingScope {
@@ -72,9 +74,9 @@ TEST(Guess, FromBomBytesAndDeclaration) {
         {"<?xml encoding='gbk'?>" + pad, 6},
         {"<?xml encoding='iso-8859-1'?>" + pad, 2},
         {"<?xml encoding=''?>" + pad, 2},
-        {"<?xml encoding=utf-8?>" + pad, 1},          // no quote: provisional guess
-        {"<?xml encoding=utf-8?>\xE9\xE9" + pad, 2},  // ... which saw a bad lead byte
-        {"<?xml ENCODING='gbk'?>" + pad, 1},          // the word itself is case-sensitive
+        {"<?xml encoding=utf-8?>" + pad, 1},                 // no quote: provisional guess
+        {"<?xml encoding=utf-8?>\xE9\xE9" + pad, 2},         // ... which saw a bad lead byte
+        {"<?xml ENCODING='gbk'?>" + pad, 1},                 // the word itself is case-sensitive
         {pad + std::string(170, 'x') + "encoding='gbk'", 1}, // past the first 200 bytes
         {std::string("<\0l\0e\0a\0f\0 \0a\0=\0'\0x\0'\0/\0>\0\0\0", 28), 0}, // UTF-16
         {"<?xml version='1.0'?>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8C\xBF" + pad, 1},

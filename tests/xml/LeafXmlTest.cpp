@@ -1,7 +1,7 @@
 // Files: reading, the codes for missing and empty files, byte-order marks, and the error text
 // that OpenLeafXml hands to the editor instead of ending the program.
-#include "Encoding.h"
 #include "LeafXml.h"
+#include "Encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Str(std::string_view v) { return std::string(v); }
+std::string Str(std::string_view v) {
+    return std::string(v);
+}
 
 class LeafFiles : public testing::Test {
 protected:

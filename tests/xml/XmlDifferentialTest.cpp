@@ -20,7 +20,9 @@
 
 namespace {
 
-std::string Str(std::string_view v) { return std::string(v); }
+std::string Str(std::string_view v) {
+    return std::string(v);
+}
 
 std::string Trim(const std::string& s) {
     const char* space = " \t\r\n";
@@ -30,7 +32,9 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(space) - b + 1);
 }
 
-std::string XmlString(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+std::string XmlString(const xmlChar* s) {
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
 
 struct Expected {
     std::vector<std::string> texts;
@@ -85,8 +89,8 @@ void Compare(const xml::Element& ours, xmlNodePtr theirs, const std::string& pat
     // libxml2 keeps namespace declarations apart, so attributes compare as sorted lists.
     std::vector<std::string> theirAttributes, ourAttributes;
     for (xmlNsPtr ns = theirs->nsDef; ns; ns = ns->next)
-        theirAttributes.push_back((ns->prefix ? "xmlns:" + XmlString(ns->prefix) : "xmlns") +
-                                  "=" + XmlString(ns->href));
+        theirAttributes.push_back((ns->prefix ? "xmlns:" + XmlString(ns->prefix) : "xmlns") + "=" +
+                                  XmlString(ns->href));
     for (xmlAttrPtr attr = theirs->properties; attr; attr = attr->next) {
         xmlChar* value = xmlNodeListGetString(theirs->doc, attr->children, 1);
         std::string prefix = attr->ns && attr->ns->prefix ? XmlString(attr->ns->prefix) + ":" : "";
@@ -95,7 +99,10 @@ void Compare(const xml::Element& ours, xmlNodePtr theirs, const std::string& pat
     }
     for (int i = 0; i < ours.AttributeCount(); ++i) {
         xml::Attribute a = ours.GetAttributeAt(i);
-        ourAttributes.push_back(Str(a.name) + (a.value ? "=" + Str(*a.value) : ""));
+        std::string text = Str(a.name);
+        if (a.value)
+            text.append("=").append(*a.value);
+        ourAttributes.push_back(text);
     }
     std::sort(theirAttributes.begin(), theirAttributes.end());
     std::sort(ourAttributes.begin(), ourAttributes.end());
@@ -123,8 +130,9 @@ void Compare(const xml::Element& ours, xmlNodePtr theirs, const std::string& pat
 // Parses with both readers and lists every difference.
 std::vector<std::string> Differences(const std::string& document) {
     std::vector<std::string> faults;
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "doc.xml",
-                                  nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDocPtr doc =
+        xmlReadMemory(document.data(), static_cast<int>(document.size()), "doc.xml", nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc)
         return {"libxml2 rejected the document"};
     xml::ParseResult ours = xml::ParseString(document);
@@ -159,8 +167,8 @@ private:
     int Pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
 
     std::string Name() {
-        static const char* names[] = {"stem",  "curve", "segment", "x", "Point", "a_b",
-                                      "c-d.e", "id",    "rla",     "t9"};
+        static const char* names[] = {"stem", "curve", "segment", "x",   "Point",
+                                      "a_b",  "c-d.e", "id",      "rla", "t9"};
         return names[Pick(10)];
     }
 
@@ -181,9 +189,9 @@ private:
 
     // Characters allowed raw in both contexts; never "<", "&", "]" or either quote.
     std::string Plain(int length) {
-        static const char* pieces[] = {"a", "c", "X", "Z", "0", "9", " ", ".", ",", ";", ":",
-                                       "-", "_", "+", "*", "/", "=", "(", ">", "?", "!",
-                                       "\xC3\xA9", "\xE2\x82\xAC"};
+        static const char* pieces[] = {"a", "c", "X", "Z", "0", "9",        " ",           ".",
+                                       ",", ";", ":", "-", "_", "+",        "*",           "/",
+                                       "=", "(", ">", "?", "!", "\xC3\xA9", "\xE2\x82\xAC"};
         std::string out;
         for (int i = 0; i < length; ++i)
             out += pieces[Pick(static_cast<int>(std::size(pieces)))];

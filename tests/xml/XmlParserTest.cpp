@@ -11,7 +11,9 @@ namespace {
 
 using xml::ParseString;
 
-std::string Str(std::string_view v) { return std::string(v); }
+std::string Str(std::string_view v) {
+    return std::string(v);
+}
 
 struct CodeCase {
     const char* text;
@@ -35,49 +37,33 @@ TEST_P(ParseCodes, GivesCodeAndPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCodes,
     testing::Values(
-        CodeCase{"<leaf><stems></stems></leaf>", 0, 0, 0},
-        CodeCase{"<leaf/>", 0, 0, 0},
+        CodeCase{"<leaf><stems></stems></leaf>", 0, 0, 0}, CodeCase{"<leaf/>", 0, 0, 0},
         // a closed by b: code 1 when a closes, then code 6 when the root is reached
-        CodeCase{"<a></b>", 6, 1, 8},
-        CodeCase{"<leaf><a></b></leaf>", 6, 1, 14},
+        CodeCase{"<a></b>", 6, 1, 8}, CodeCase{"<leaf><a></b></leaf>", 6, 1, 14},
         // the end-tag name must not continue past the element name
-        CodeCase{"<leaf></leafy>", 6, 1, 15},
-        CodeCase{"<leaf></le>", 6, 1, 12},
-        CodeCase{"<leaf></LEAF >", 0, 0, 0},
-        CodeCase{"<leaf></leaf/x>", 0, 0, 0},
+        CodeCase{"<leaf></leafy>", 6, 1, 15}, CodeCase{"<leaf></le>", 6, 1, 12},
+        CodeCase{"<leaf></LEAF >", 0, 0, 0}, CodeCase{"<leaf></leaf/x>", 0, 0, 0},
         // unmatched inner end tag closes up to the element it names
         CodeCase{"<leaf><a><b></a></leaf>", 1, 1, 17},
         CodeCase{"<leaf>\n<a>\n<b></a>\n<c><e></c>\n</leaf>", 1, 3, 8},
         // a stray end tag at the top closes the root
-        CodeCase{"<leaf/></x><y/>", 1, 1, 12},
-        CodeCase{"</x><leaf/>", 11, 0, 0},
+        CodeCase{"<leaf/></x><y/>", 1, 1, 12}, CodeCase{"</x><leaf/>", 11, 0, 0},
         // end of data inside an element
-        CodeCase{"<leaf><a>text", 1, 1, 14},
-        CodeCase{"<leaf>\n  <a>", 1, 2, 6},
-        CodeCase{"<leaf", 8, 1, 6},
-        CodeCase{"<leaf a", 8, 1, 8},
-        CodeCase{"<leaf a=", 8, 1, 9},
+        CodeCase{"<leaf><a>text", 1, 1, 14}, CodeCase{"<leaf>\n  <a>", 1, 2, 6},
+        CodeCase{"<leaf", 8, 1, 6}, CodeCase{"<leaf a", 8, 1, 8}, CodeCase{"<leaf a=", 8, 1, 9},
         // no element at all, or not the expected one
-        CodeCase{"", 11, 0, 0},
-        CodeCase{"just text", 11, 0, 0},
-        CodeCase{"<!-- only a comment -->", 11, 0, 0},
-        CodeCase{"<stem/>", 11, 0, 0},
+        CodeCase{"", 11, 0, 0}, CodeCase{"just text", 11, 0, 0},
+        CodeCase{"<!-- only a comment -->", 11, 0, 0}, CodeCase{"<stem/>", 11, 0, 0},
         CodeCase{"<a/><b/>", 11, 0, 0},
         // missing names
-        CodeCase{"<leaf><></leaf>", 4, 1, 9},
-        CodeCase{"<leaf>< ='x'/></leaf>", 4, 1, 10},
-        CodeCase{"<leaf><", 4, 1, 8},
-        CodeCase{"<leaf></>", 5, 1, 10},
-        CodeCase{"<leaf></leaf", 5, 1, 13},
-        CodeCase{"<leaf></leaf x>", 5, 1, 15},
+        CodeCase{"<leaf><></leaf>", 4, 1, 9}, CodeCase{"<leaf>< ='x'/></leaf>", 4, 1, 10},
+        CodeCase{"<leaf><", 4, 1, 8}, CodeCase{"<leaf></>", 5, 1, 10},
+        CodeCase{"<leaf></leaf", 5, 1, 13}, CodeCase{"<leaf></leaf x>", 5, 1, 15},
         CodeCase{"<leaf></leaf/>", 5, 1, 15},
         // a start tag holds only names, "=" with values, ">" and "/>"
-        CodeCase{"<leaf a=>", 8, 1, 10},
-        CodeCase{"<leaf 'x'>", 8, 1, 10},
-        CodeCase{"<leaf a 'x'>", 8, 1, 12},
-        CodeCase{"<leaf =>", 8, 1, 8},
-        CodeCase{"<leaf a==b>", 8, 1, 10},
-        CodeCase{"<leaf a=<b>", 8, 1, 10},
+        CodeCase{"<leaf a=>", 8, 1, 10}, CodeCase{"<leaf 'x'>", 8, 1, 10},
+        CodeCase{"<leaf a 'x'>", 8, 1, 12}, CodeCase{"<leaf =>", 8, 1, 8},
+        CodeCase{"<leaf a==b>", 8, 1, 10}, CodeCase{"<leaf a=<b>", 8, 1, 10},
         CodeCase{"<leaf <!-- x -->>", 8, 1, 11},
         // clear sections need their closing marker
         CodeCase{"<leaf><!-- open</leaf>", 7, 1, 11},
@@ -85,17 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"<leaf><PRE>x</pre></leaf>", 7, 1, 12},
         CodeCase{"<leaf><!DOCTYPE x [ <!ENTITY a 'b'> >", 7, 1, 16},
         // an error before any element was opened ends as "no tag", then fails the first tag
-        CodeCase{"<!DOCTYPE x [ <!ENTITY a 'b'> ><leaf/>", 11, 0, 0},
-        CodeCase{"<>", 11, 0, 0},
+        CodeCase{"<!DOCTYPE x [ <!ENTITY a 'b'> ><leaf/>", 11, 0, 0}, CodeCase{"<>", 11, 0, 0},
         // entities
-        CodeCase{"<leaf>&bogus;</leaf>", 12, 1, 16},
-        CodeCase{"<leaf>a & b</leaf>", 12, 1, 14},
-        CodeCase{"<leaf>&#;</leaf>", 12, 1, 12},
-        CodeCase{"<leaf>&#x;</leaf>", 12, 1, 13},
-        CodeCase{"<leaf>&#12a;</leaf>", 12, 1, 15},
-        CodeCase{"<leaf>&#65</leaf>", 12, 1, 13},
-        CodeCase{"<leaf>&#x100;</leaf>", 13, 1, 16},
-        CodeCase{"<leaf>&#256;</leaf>", 13, 1, 15},
+        CodeCase{"<leaf>&bogus;</leaf>", 12, 1, 16}, CodeCase{"<leaf>a & b</leaf>", 12, 1, 14},
+        CodeCase{"<leaf>&#;</leaf>", 12, 1, 12}, CodeCase{"<leaf>&#x;</leaf>", 12, 1, 13},
+        CodeCase{"<leaf>&#12a;</leaf>", 12, 1, 15}, CodeCase{"<leaf>&#65</leaf>", 12, 1, 13},
+        CodeCase{"<leaf>&#x100;</leaf>", 13, 1, 16}, CodeCase{"<leaf>&#256;</leaf>", 13, 1, 15},
         CodeCase{"<leaf>&#99999999999999999999999;</leaf>", 13, 1, 35},
         CodeCase{"<leaf a='&nope;'/>", 12, 1, 17},
         CodeCase{"<leaf>\n\n  x &#1000;<b/></leaf>", 13, 3, 13},
@@ -141,8 +122,7 @@ TEST(FirstTag, FoundAtTopInsideSingleElementOrAfterDeclaration) {
 }
 
 TEST(Attributes, QuotedUnquotedAndValueless) {
-    xml::ParseResult r =
-        ParseString("<leaf x=12.5 y = '3' z=\"a 'b' c\" flag other=\"\" q=a\"b/>");
+    xml::ParseResult r = ParseString("<leaf x=12.5 y = '3' z=\"a 'b' c\" flag other=\"\" q=a\"b/>");
     ASSERT_EQ(r.error, 0);
     const xml::Element& e = r.element;
     ASSERT_EQ(e.AttributeCount(), 6);
