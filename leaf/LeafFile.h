@@ -1,8 +1,8 @@
 // Leaf files: a document as XML text, and documents read back from parsed files.
 #pragma once
 
+#include "Element.h"
 #include "LeafDocument.h"
-#include "XmlNode.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +17,9 @@ bool SaveDocument(const LeafDocument& document, const std::string& path,
                   std::string* error = nullptr);
 
 // Fills the document from a parsed `leaf` element; its previous levels are dropped.
-void LoadDocument(LeafDocument& document, const XmlNode& leaf);
+void LoadDocument(LeafDocument& document, const xml::Element& leaf);
 // Reads one `stem` element into a level; absent values keep the level's own.
-void ReadStem(StemLevel& level, const XmlNode& stem);
+void ReadStem(StemLevel& level, const xml::Element& stem);
 
 struct LeafLoadResult {
     std::unique_ptr<LeafDocument> document; // null when the file could not be read

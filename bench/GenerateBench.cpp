@@ -1,0 +1,86 @@
+// Time to grow and to fill a leaf, per leaf and per stem, for three documents; the cyclic
+// runs show that cost grows linearly with the number of stems.
+#include "FillGeneratedStem.h"
+#include "LeafGenerator.h"
+#include "LeafTestDocuments.h"
+#include "Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+using Maker = std::function<std::unique_ptr<LeafDocument>()>;
+
+const Maker& Document(int index) {
+    static const Maker makers[] = {
+        [] { return std::make_unique<LeafDocument>(); },
+        leaftest::ThreeLevelLeaf,
+        leaftest::PalmateLeaf,
+    };
+    return makers[index];
+}
+
+const char* Name(int index) {
+    static const char* names[] = {"single", "three-level", "palmate"};
+    return names[index];
+}
+
+void BM_Generate(benchmark::State& state) {
+    auto doc = Document(static_cast<int>(state.range(0)))();
+    graphics::DrawingSurface target(680, 500);
+    std::int64_t stems = 0;
+    Random::SRand(1);
+    for (auto _ : state) {
+        target.Clear(255);
+        GeneratedLeaf leaf = Generate(*doc, target);
+        stems += leaf.stemCount;
+        benchmark::DoNotOptimize(leaf.root.get());
+    }
+    state.SetLabel(Name(static_cast<int>(state.range(0))));
+    state.counters["stems/leaf"] = static_cast<double>(stems) / state.iterations();
+    state.counters["per stem"] = benchmark::Counter(
+        static_cast<double>(stems), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Generate)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_FillGeneratedStem(benchmark::State& state) {
+    auto doc = Document(static_cast<int>(state.range(0)))();
+    graphics::DrawingSurface target(680, 500), image(680, 500);
+    Random::SRand(1);
+    GeneratedLeaf leaf = Generate(*doc, target);
+    for (auto _ : state) {
+        image.Clear(0);
+        FillGeneratedStem(leaf, image);
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+    state.SetLabel(Name(static_cast<int>(state.range(0))));
+    state.counters["stems/leaf"] = leaf.stemCount;
+    state.counters["per stem"] =
+        benchmark::Counter(static_cast<double>(leaf.stemCount) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FillGeneratedStem)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A self-referencing level cut off at a growing stem limit: time per stem stays flat.
+void BM_GenerateCyclic(benchmark::State& state) {
+    LeafDocument doc;
+    doc.root->AddSubLevel(doc.root);
+    graphics::DrawingSurface target(680, 500);
+    GenerationLimits limits;
+    limits.maxStems = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Random::SRand(1);
+        target.Clear(255);
+        LeafGenerator generator(limits);
+        GeneratedLeaf leaf = generator.Generate(doc, target);
+        benchmark::DoNotOptimize(leaf.root.get());
+    }
+    state.counters["per stem"] =
+        benchmark::Counter(static_cast<double>(state.range(0)) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GenerateCyclic)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,29 @@
+// The result of one generation: the root stem and what the generator had to cut short.
+#pragma once
+
+#include "GeneratedStem.h"
+
+#include <memory>
+
+// Guard that stopped growth early, so the editor and the renderer can tell the user.
+enum class GenerationLimit {
+    None,
+    Stems,        // too many stems in one generation
+    Depth,        // sub levels nested too deeply (cycles)
+    Teeth,        // tooth count above the cap
+    SpacingSteps, // spacing walks too long in total
+    Strength,     // stem strength above the cap or not finite
+    Geometry,     // an outline or stem out of the drawable range, or not finite
+    Values        // a level holds non-finite or out-of-range numbers
+};
+
+// Short English name of a limit ("stems", "depth", ...); "" for None.
+const char* LimitName(GenerationLimit limit);
+
+struct GeneratedLeaf {
+    std::unique_ptr<GeneratedStem> root; // null for a document without a root level
+    int stemCount = 0;                   // nodes in the tree
+    bool truncated = false;
+    GenerationLimit limit = GenerationLimit::None; // the first limit hit
+    const char* LimitName() const { return ::LimitName(limit); }
+};

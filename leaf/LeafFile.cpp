@@ -1,0 +1,275 @@
+// Leaf files: writing a document as XML text and reading it back through the XML reader.
+#include "LeafFile.h"
+
+#include "AtomicFile.h"
+#include "CurveText.h"
+#include "LeafXml.h"
+#include "NumberText.h"
+#include "Random.h"
+#include "Windows1252Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The format's own namespace; readers do not look at it.
+constexpr const char* kNamespace = "http://frondel.org/2026/leaf";
+
+// Names may hold markup characters; escaped, every written file reads back.
+std::string EscapeMarkup(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void Line(std::string& out, const std::string& text) {
+    out += "    " + text + "\n";
+}
+
+void Value(std::string& out, const char* key, const std::string& value) {
+    Line(out, std::string("  <") + key + ">" + value + "</" + key + ">");
+}
+
+void Flag(std::string& out, const char* key, bool value) {
+    Value(out, key, value ? "1" : "0");
+}
+
+void Group(std::string& out, const char* key, const VariationGroup& g, const char* inner) {
+    Line(out, std::string("  <") + key + ">");
+    Line(out, std::string("    <rla>") + FormatFixed2(g.rla) + "</rla>");
+    Line(out, inner + std::string("<rlbc>") + FormatFixed2(g.rlbc) + "</rlbc>");
+    Line(out, inner + std::string("<rlbl>") + FormatFixed2(g.rlbl) + "</rlbl>");
+    Line(out, inner + std::string("<rlbh>") + FormatFixed2(g.rlbh) + "</rlbh>");
+    Line(out, std::string("  </") + key + ">");
+}
+
+void StemText(std::string& out, const StemLevel& level) {
+    Line(out, "<stem>");
+    Value(out, "id", std::to_string(level.id));
+    Value(out, "name", EscapeMarkup(Windows1252ToUtf8(level.name)));
+    const std::pair<const char*, const graphics::BezierPath*> curves[] = {
+        {"curvature", level.curvature.get()},
+        {"power", level.power.get()},
+        {"shape", level.shape.get()},
+        {"thickness", level.thickness.get()},
+        {"stemspacing", level.stemspacing.get()},
+        {"straighten", level.straighten.get()},
+        {"angle", level.angle.get()},
+        {"length_power", level.length_power.get()},
+        {"margin", level.margin.get()},
+        {"marginstrength", level.marginstrength.get()}};
+    for (const auto& [name, path] : curves)
+        out += graphics::WriteCurveXml(name, *path);
+    Flag(out, "combined", level.combined);
+    Value(out, "sprout", FormatFixed2(level.sprout));
+    Value(out, "maxlength", FormatFixed2(level.maxlength));
+    Value(out, "veinlength", FormatFixed2(level.veinlength));
+    Value(out, "distribution", std::to_string(level.distribution));
+    Flag(out, "hasblade", level.hasblade);
+    Flag(out, "hasvein", level.hasvein);
+    Flag(out, "relativespacing", level.relativespacing);
+    Flag(out, "hasmargin", level.hasmargin);
+    Value(out, "marginsizeleafpower", FormatFixed2(level.marginsizeleafpower));
+    Value(out, "marginsizerelation", std::to_string(level.marginsizerelation));
+    Flag(out, "relativemarginrepeat", level.relativemarginrepeat);
+    Value(out, "marginrepeat", FormatFixed2(level.marginrepeat));
+    Flag(out, "tip", level.tip);
+    // The angle group has always been written with its last three members less indented.
+    Group(out, "anglerandomize", level.anglerandomize, "  ");
+    Group(out, "spacingrandomize", level.spacingrandomize, "    ");
+    Group(out, "lengthrandomize", level.lengthrandomize, "    ");
+    Group(out, "marginrepeatrandomize", level.marginrepeatrandomize, "    ");
+    Group(out, "levelstrengthrandomize", level.levelstrengthrandomize, "    ");
+    Line(out, "  <substems>");
+    for (int i = 0; i < level.subLevels.End(); ++i)
+        if (const StemLevel* sub = level.subLevels.Slot(i))
+            Line(out, "    <substem>" + std::to_string(sub->id) + "</substem>");
+    Line(out, "  </substems>");
+    Line(out, "</stem>");
+}
+
+} // namespace
+
+std::string DocumentText(const LeafDocument& document) {
+    std::string ns = kNamespace;
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
+                      "<leaf xmlns=\"" +
+                      ns +
+                      "\" \n\t\t xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" \n"
+                      "\t\t xsi:schemaLocation=\"" +
+                      ns + " " + ns +
+                      "/leaf.xsd\" \n\t\t version=\"1.0\">\n"
+                      "  <stems>\n";
+    for (auto* node = document.levels.FirstNode(); node; node = node->next)
+        StemText(out, *node->item);
+    return out + "  </stems>\n</leaf>\n";
+}
+
+bool SaveDocument(const LeafDocument& document, const std::string& path, std::string* error) {
+    return WriteFileAtomically(path, DocumentText(document), error);
+}
+
+namespace {
+
+// The element's first text, when it has one.
+std::optional<std::string_view> TextOf(const xml::Element& element) {
+    if (element.IsEmpty() || element.TextCount() == 0)
+        return std::nullopt;
+    return element.GetText(0);
+}
+
+void ReadFloat(const xml::Element& parent, const char* key, float& field) {
+    if (auto text = TextOf(parent.GetChild(key)))
+        field = static_cast<float>(ParseDouble(*text));
+}
+
+void ReadInt(const xml::Element& parent, const char* key, int& field) {
+    if (auto text = TextOf(parent.GetChild(key)))
+        field = ParseInt(*text);
+}
+
+void ReadBool(const xml::Element& parent, const char* key, bool& field) {
+    if (auto text = TextOf(parent.GetChild(key)))
+        field = ParseInt(*text) != 0;
+}
+
+void ReadGroup(const xml::Element& stem, const char* key, VariationGroup& group) {
+    xml::Element element = stem.GetChild(key);
+    if (element.IsEmpty())
+        return;
+    ReadFloat(element, "rla", group.rla);
+    ReadFloat(element, "rlbc", group.rlbc);
+    ReadFloat(element, "rlbl", group.rlbl);
+    ReadFloat(element, "rlbh", group.rlbh);
+}
+
+// Older files keep the group members as flat elements such as rlaangle; they win.
+void ReadFlatGroup(const xml::Element& stem, const std::string& suffix, VariationGroup& group) {
+    ReadFloat(stem, ("rla" + suffix).c_str(), group.rla);
+    ReadFloat(stem, ("rlbc" + suffix).c_str(), group.rlbc);
+    ReadFloat(stem, ("rlbl" + suffix).c_str(), group.rlbl);
+    ReadFloat(stem, ("rlbh" + suffix).c_str(), group.rlbh);
+}
+
+void ReadCurve(const xml::Element& stem, const char* key, graphics::BezierPath& path) {
+    xml::Element element = stem.GetChild(key);
+    if (!element.IsEmpty())
+        graphics::ReadCurveXml(element, path);
+}
+
+// Names are stored as Windows-1252; files hold UTF-8, or raw single bytes from older writers.
+std::string NameFromFile(std::string_view text) {
+    return IsValidUtf8(text) ? Utf8ToWindows1252(text, '?') : std::string(text);
+}
+
+void ReadSubstems(const xml::Element& stem, StemLevel& level) {
+    xml::Element list = stem.GetChild("substems");
+    int cursor = 0;
+    for (xml::Element sub = list.GetChild("substem", &cursor); !sub.IsEmpty();
+         sub = list.GetChild("substem", &cursor)) {
+        int id = ParseInt(TextOf(sub).value_or(""));
+        if (id == 0)
+            break; // the list ends at id 0
+        level.pendingSubLevelIds.push_back(id);
+    }
+}
+
+} // namespace
+
+void ReadStem(StemLevel& level, const xml::Element& stem) {
+    ReadInt(stem, "id", level.id);
+    if (auto name = TextOf(stem.GetChild("name")))
+        level.name = NameFromFile(*name);
+    ReadFloat(stem, "sprout", level.sprout);
+    ReadFloat(stem, "maxlength", level.maxlength);
+    ReadFloat(stem, "veinlength", level.veinlength);
+    ReadFloat(stem, "marginsizeleafpower", level.marginsizeleafpower);
+    ReadFloat(stem, "marginrepeat", level.marginrepeat);
+    ReadBool(stem, "combined", level.combined);
+    ReadBool(stem, "hasblade", level.hasblade);
+    ReadBool(stem, "hasvein", level.hasvein);
+    ReadBool(stem, "relativespacing", level.relativespacing);
+    ReadBool(stem, "hasmargin", level.hasmargin);
+    ReadBool(stem, "relativemarginrepeat", level.relativemarginrepeat);
+    ReadBool(stem, "tip", level.tip);
+    ReadInt(stem, "distribution", level.distribution);
+    ReadInt(stem, "marginsizerelation", level.marginsizerelation);
+    ReadCurve(stem, "curvature", *level.curvature);
+    ReadCurve(stem, "power", *level.power);
+    ReadCurve(stem, "straighten", *level.straighten);
+    ReadCurve(stem, "shape", *level.shape);
+    ReadCurve(stem, "angle", *level.angle);
+    ReadCurve(stem, "thickness", *level.thickness);
+    ReadCurve(stem, "stemspacing", *level.stemspacing);
+    ReadCurve(stem, "length_power", *level.length_power);
+    ReadCurve(stem, "margin", *level.margin);
+    ReadCurve(stem, "marginstrength", *level.marginstrength);
+    const std::pair<const char*, VariationGroup*> groups[] = {
+        {"angle", &level.anglerandomize},
+        {"spacing", &level.spacingrandomize},
+        {"length", &level.lengthrandomize},
+        {"marginrepeat", &level.marginrepeatrandomize},
+        {"levelstrength", &level.levelstrengthrandomize}};
+    for (const auto& [suffix, group] : groups)
+        ReadGroup(stem, (std::string(suffix) + "randomize").c_str(), *group);
+    for (const auto& [suffix, group] : groups)
+        ReadFlatGroup(stem, suffix, *group);
+    ReadSubstems(stem, level);
+}
+
+void LoadDocument(LeafDocument& document, const xml::Element& leaf) {
+    xml::Element stems = leaf.GetChild("stems");
+    document.ClearLevels();
+    int cursor = 0;
+    for (xml::Element stem = stems.GetChild("stem", &cursor); !stem.IsEmpty();
+         stem = stems.GetChild("stem", &cursor)) {
+        auto level = std::make_unique<StemLevel>(&document);
+        ReadStem(*level, stem);
+        document.AddLevel(std::move(level));
+    }
+    int largest = 0;
+    for (auto* node = document.levels.FirstNode(); node; node = node->next)
+        largest = std::max(largest, node->item->id);
+    document.nextId =
+        largest < std::numeric_limits<int>::max() ? std::max(1, largest + 1) : largest;
+    document.root = document.levels.FirstNode() ? document.levels.FirstNode()->item : nullptr;
+    for (auto* node = document.levels.FirstNode(); node; node = node->next)
+        node->item->ResolveSubLevels();
+}
+
+LeafLoadResult OpenDocument(const std::string& path, std::uint32_t clock) {
+    xml::LeafXmlResult parsed = xml::OpenLeafXml(path);
+    if (!parsed.Ok())
+        return {nullptr, parsed.message};
+    auto document = std::make_unique<LeafDocument>();
+    LoadDocument(*document, parsed.element);
+    Random::SRand(clock);
+    return {std::move(document), ""};
+}
+
+LeafLoadResult NewDocument(std::uint32_t clock) {
+    return OpenDocument("new.leaf.xml", clock);
+}

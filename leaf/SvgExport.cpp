@@ -1,0 +1,100 @@
+// SVG files: the generated leaf as nested groups of path elements, and parameter curves.
+#include "SvgExport.h"
+
+#include "AtomicFile.h"
+#include "CurveText.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFrameLine =
+    "<rect x='0' y='0' width='512' height='256' "
+    "style='stroke-width:1;stroke-opacity:0.5;stroke:black;fill:none' />\n";
+
+void AppendPath(std::string& out, const graphics::BezierPath* path, int height) {
+    if (path)
+        out += graphics::PathToSvg(*path, static_cast<float>(height));
+}
+
+// Writes every file it can; the first failure is reported after the others were tried.
+bool WriteAll(const std::vector<std::pair<std::string, std::string>>& files, std::string* error) {
+    bool all = true;
+    for (const auto& [name, text] : files) {
+        std::string reason;
+        if (!WriteFileAtomically(name, text, &reason) && all) {
+            all = false;
+            if (error)
+                *error = reason;
+        }
+    }
+    return all;
+}
+
+std::string CurveFile(const graphics::BezierPath& path, bool frame) {
+    return SvgHeader(512, 256) + graphics::PathToSvg(path, 256.0f) + (frame ? kFrameLine : "") +
+           "</svg>";
+}
+
+} // namespace
+
+std::string SvgHeader(int viewWidth, int viewHeight) {
+    return "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+           "<svg width=\"20cm\" height=\"16cm\" viewBox=\"0 0 " +
+           std::to_string(viewWidth) + " " + std::to_string(viewHeight) +
+           "\"  xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
+}
+
+std::string StemSvg(const GeneratedStem& node, int height, int mode) {
+    std::string out;
+    if (mode != 2)
+        AppendPath(out, node.blade.get(), height);
+    if (mode != 1)
+        AppendPath(out, node.vein.get(), height);
+    for (int i = 0; i < node.children.End(); ++i) {
+        const GeneratedStem* child = node.children.Slot(i);
+        if (!child)
+            continue;
+        if (mode != 0)
+            out += StemSvg(*child, height, mode);
+        else if (child->combined)
+            out += "<g>\n" + StemSvg(*child, height, 1) + "</g>\n<g>\n" +
+                   StemSvg(*child, height, 2) + "</g>\n";
+        else
+            out += "<g>\n" + StemSvg(*child, height, 0) + "</g>\n";
+    }
+    return out;
+}
+
+std::string LeafSvgText(const GeneratedLeaf& leaf, int width, int height) {
+    std::string out = SvgHeader(width, height);
+    if (leaf.root && leaf.root->combined)
+        out += "<g id=\"rootblade\">" + StemSvg(*leaf.root, height, 1) + "</g>" +
+               "<g id=\"rootvein\">" + StemSvg(*leaf.root, height, 2) + "</g>";
+    else if (leaf.root)
+        out += StemSvg(*leaf.root, height, 0);
+    return out + "</svg>";
+}
+
+bool ExportSvg(const GeneratedLeaf& leaf, const std::string& path, int width, int height,
+               std::string* error) {
+    return WriteAll({{path, LeafSvgText(leaf, width, height)}}, error);
+}
+
+bool ExportParameterCurves(const StemLevel& level, const std::string& folder, std::string* error) {
+    std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    return WriteAll({{dir + "curvature.svg", CurveFile(*level.curvature, true)},
+                     {dir + "strength.svg", CurveFile(*level.power, true)},
+                     {dir + "bladeshape.svg", CurveFile(*level.shape, true)},
+                     {dir + "veinshape.svg", CurveFile(*level.thickness, true)},
+                     {dir + "spacing.svg", CurveFile(*level.stemspacing, true)},
+                     {dir + "angle.svg", CurveFile(*level.angle, true)}},
+                    error);
+}
+
+bool ExportEditedCurve(const graphics::BezierPath& path, const std::string& file,
+                       std::string* error) {
+    return WriteAll({{file, CurveFile(path, false)}}, error);
+}

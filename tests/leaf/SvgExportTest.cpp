@@ -1,0 +1,113 @@
+// SVG files: header, groups of combined stems, the y flip and the parameter curve files.
+#include "SvgExport.h"
+
+#include "LeafDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<graphics::BezierPath> Path(std::uint32_t fill) {
+    auto path = std::make_unique<graphics::BezierPath>(10.0f, 56.0f);
+    path->AddSegment(20.0f, 60.0f, 30.0f, 70.0f, 40.0f, 80.0f);
+    path->fillColour = fill;
+    path->strokeWidth = 0.0f;
+    return path;
+}
+
+std::unique_ptr<GeneratedStem> Stem(bool combined, bool blade = true, bool vein = true) {
+    auto stem = std::make_unique<GeneratedStem>();
+    stem->combined = combined;
+    if (blade)
+        stem->blade = Path(GeneratedStem::BladeFill);
+    if (vein)
+        stem->vein = Path(GeneratedStem::VeinFill);
+    return stem;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(SvgExport, HeaderIsTheDocumentedText) {
+    EXPECT_EQ(SvgHeader(512, 256), "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                   "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+                                   "<svg width=\"20cm\" height=\"16cm\" viewBox=\"0 0 512 256\"  "
+                                   "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n");
+}
+
+TEST(SvgExport, PlainRootGivesItsTwoPathsAndTheWholeTargetAsViewBox) {
+    GeneratedLeaf leaf;
+    leaf.root = Stem(false);
+    std::string text = LeafSvgText(leaf, 680, 500);
+    EXPECT_NE(text.find("viewBox=\"0 0 680 500\""), std::string::npos);
+    EXPECT_EQ(Count(text, "<path "), 2);
+    EXPECT_NE(text.find("fill=\"#008020\""), std::string::npos);
+    EXPECT_NE(text.find("fill=\"#804010\""), std::string::npos);
+    EXPECT_NE(text.find(" M10.00,444.00 "), std::string::npos); // 500 - 56
+    EXPECT_EQ(text.substr(text.size() - 6), "</svg>");
+    EXPECT_EQ(LeafSvgText(GeneratedLeaf{}, 680, 500), SvgHeader(680, 500) + "</svg>");
+}
+
+TEST(SvgExport, CombinedStemsSplitIntoBladeAndVeinGroups) {
+    GeneratedLeaf leaf;
+    leaf.root = Stem(true);
+    GeneratedStem* child = leaf.root->AddChild(Stem(false, true, false));
+    child->AddChild(Stem(true));
+    std::string text = LeafSvgText(leaf, 680, 500);
+    std::size_t blade = text.find("<g id=\"rootblade\">"), vein = text.find("<g id=\"rootvein\">");
+    ASSERT_NE(blade, std::string::npos);
+    ASSERT_NE(vein, std::string::npos);
+    // Blades of all three stems in the first group, the two veins in the second, no inner groups.
+    std::string blades = text.substr(blade, vein - blade), veins = text.substr(vein);
+    EXPECT_EQ(Count(blades, "#008020"), 3);
+    EXPECT_EQ(Count(veins, "#804010"), 2);
+    EXPECT_EQ(Count(text, "<g>"), 0);
+}
+
+TEST(SvgExport, NestedGroupsForCombinedGrandchildren) {
+    GeneratedStem root;
+    GeneratedStem* child = root.AddChild(Stem(false, false, false));
+    child->AddChild(Stem(true));
+    EXPECT_EQ(StemSvg(root, 500, 0), "<g>\n<g>\n" + StemSvg(*child->children.Get(0), 500, 1) +
+                                         "</g>\n<g>\n" + StemSvg(*child->children.Get(0), 500, 2) +
+                                         "</g>\n</g>\n");
+}
+
+TEST(SvgExport, ParameterCurvesGoToSixFilesWithTheirFrame) {
+    fs::path dir = fs::temp_directory_path() / ("frondel-svg-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    LeafDocument document;
+    ASSERT_TRUE(ExportParameterCurves(*document.root, dir.string()));
+    for (const char* name :
+         {"curvature", "strength", "bladeshape", "veinshape", "spacing", "angle"})
+        EXPECT_TRUE(fs::exists(dir / (std::string(name) + ".svg"))) << name;
+    std::ifstream in(dir / "strength.svg");
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    EXPECT_NE(text.find(" M0.00,256.00 "), std::string::npos); // power starts at y = 0
+    EXPECT_NE(text.find("<rect x='0' y='0' width='512' height='256' "), std::string::npos);
+    fs::path edited = dir / "parameter.svg";
+    ASSERT_TRUE(ExportEditedCurve(*document.root->power, edited.string()));
+    std::ifstream in2(edited);
+    std::stringstream s2;
+    s2 << in2.rdbuf();
+    EXPECT_EQ(s2.str().find("<rect"), std::string::npos);
+    std::string error;
+    EXPECT_FALSE(ExportParameterCurves(*document.root, (dir / "nowhere").string(), &error));
+    EXPECT_FALSE(error.empty());
+    fs::remove_all(dir);
+}
