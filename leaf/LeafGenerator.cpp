@@ -204,7 +204,7 @@ void LeafGenerator::GrowVein(StemLevel& level, GeneratedStem& node, BezierPath& 
     vr->Randomize();
     OffsetAlong(*left, *vl, nullptr, a * 0.2f, 0, level.veinlength * z);
     OffsetAlong(*right, *vr, nullptr, a * 0.2f, 1, level.veinlength * z);
-    graphics::DrawPath(*level.target, s);
+    Stroke(*level.target, s);
     node.vein = Close(std::move(left), *right, *level.target, GeneratedStem::VeinFill);
 }
 
@@ -218,10 +218,23 @@ std::unique_ptr<BezierPath> LeafGenerator::Close(std::unique_ptr<BezierPath> lef
         Hit(GenerationLimit::Geometry);
         return nullptr;
     }
-    graphics::DrawPath(target, *left);
+    Stroke(target, *left);
     left->strokeWidth = 0.0f;
     left->fillColour = fill;
     return left;
+}
+
+void LeafGenerator::Stroke(DrawingSurface& target, BezierPath& path) {
+    if (!strokeSurface) {
+        graphics::DrawPath(target, path);
+        return;
+    }
+    float width = path.strokeWidth;
+    path.xScale = path.yScale = strokeScale;
+    path.strokeWidth = width * strokeScale;
+    graphics::DrawPath(*strokeSurface, path);
+    path.xScale = path.yScale = 1.0f;
+    path.strokeWidth = width;
 }
 
 bool LeafGenerator::WithinBounds(const BezierPath& path) const {

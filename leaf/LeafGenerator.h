@@ -54,6 +54,13 @@ public:
         this->observer = std::move(observer);
     }
 
+    // Strokes every outline into `surface` instead of the levels' target, with its points
+    // and width scaled by `scale`: the same leaf drawn with more pixels. Null to undo.
+    void SetStrokeSurface(graphics::DrawingSurface* surface, float scale) {
+        strokeSurface = surface;
+        strokeScale = scale;
+    }
+
     int StemCount() const { return stems; }
     bool Truncated() const { return limit != GenerationLimit::None; }
     GenerationLimit Limit() const { return limit; }
@@ -84,10 +91,13 @@ private:
                float angle, bool flip);
     bool Step();
     bool WithinBounds(const graphics::BezierPath& path) const;
+    void Stroke(graphics::DrawingSurface& target, graphics::BezierPath& path);
     void Hit(GenerationLimit which);
 
     GenerationLimits limits;
     std::function<void(const StemCall&)> observer;
+    graphics::DrawingSurface* strokeSurface = nullptr;
+    float strokeScale = 1.0f;
     int stems = 0;
     int depth = 0;
     std::int64_t spacingSteps = 0;

@@ -74,7 +74,7 @@ struct Parser {
 
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
-    Parser parser{args};
+    Parser parser{args, 0, {}};
     for (; parser.i < args.size(); ++parser.i) {
         const std::string& a = args[parser.i];
         if (a.size() > 1 && a[0] == '-') {
