@@ -45,6 +45,7 @@ GeneratedLeaf LeafGenerator::Generate(LeafDocument& document, DrawingSurface& ta
     depth = 0;
     spacingSteps = 0;
     limit = GenerationLimit::None;
+    stopped = false;
     GeneratedLeaf leaf;
     if (document.root) {
         document.root->target = &target;
@@ -93,6 +94,8 @@ std::unique_ptr<GeneratedStem> LeafGenerator::GrowStem(StemLevel& level, float a
 
 // Stops before any random draw, so a refused stem leaves the sequence untouched.
 bool LeafGenerator::Admit(const StemLevel& level) {
+    if (stopped)
+        return false; // a guard tripped: the leaf grown so far is the result
     if (stems >= limits.maxStems) {
         Hit(GenerationLimit::Stems);
         return false;
@@ -244,6 +247,9 @@ bool LeafGenerator::WithinBounds(const BezierPath& path) const {
 void LeafGenerator::Hit(GenerationLimit which) {
     if (limit == GenerationLimit::None)
         limit = which;
+    // Capped teeth still make a leaf; every other guard ends growth where it tripped.
+    if (which != GenerationLimit::Teeth)
+        stopped = true;
 }
 
 GeneratedLeaf Generate(LeafDocument& document, DrawingSurface& target) {

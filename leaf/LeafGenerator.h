@@ -13,9 +13,9 @@
 // Guards that keep any document finite; every real leaf stays far inside them, and a leaf
 // inside them grows exactly as without them.
 struct GenerationLimits {
-    int maxStems = 50000;
-    int maxDepth = 64;                        // root stem is depth 1
-    int maxTeeth = 1000;                      // margin tooth count per blade side
+    int maxStems = 10000; // a four-level leaf of 16 sprouts a stem has about 4400
+    int maxDepth = 64;    // root stem is depth 1
+    int maxTeeth = 1000;  // margin tooth count per blade side
     std::int64_t maxSpacingSteps = 1LL << 27; // spacing and ring steps per generation
     int maxWalkSteps = 1 << 20;               // steps of one spacing walk (p < 104857.6)
     float maxStrength = 1.0e6f;               // stem strength after its variation
@@ -102,6 +102,7 @@ private:
     int depth = 0;
     std::int64_t spacingSteps = 0;
     GenerationLimit limit = GenerationLimit::None;
+    bool stopped = false;
 };
 
 // Generates with the default limits.

@@ -48,7 +48,7 @@ protected:
 };
 
 // A self-referencing default level branches ~14 ways at every depth: only the stem limit
-// stops it (set low here; the default of 50 000 takes tens of seconds).
+// stops it (set low here; the default takes seconds).
 TEST_F(GuardTest, CyclicDocumentStopsAtTheStemLimit) {
     doc.root->AddSubLevel(doc.root);
     GeneratedLeaf leaf = Run(GenerationLimits{.maxStems = 400});
@@ -71,6 +71,21 @@ TEST_F(GuardTest, UndiminishedChainStopsAtTheDepthLimit) {
     EXPECT_TRUE(leaf.truncated);
     EXPECT_EQ(leaf.limit, GenerationLimit::Depth);
     EXPECT_EQ(leaf.stemCount, 64);
+}
+
+// Once a guard trips nothing more grows: a strengthening cycle ends at its first stray stem
+// instead of running on to the stem limit.
+TEST_F(GuardTest, TheFirstTrippedGuardEndsGrowth) {
+    doc.root->power = leaftest::Line(320.0f, 320.0f);
+    StemLevel* side = doc.CreateLevel();
+    side->power = leaftest::Line(320.0f, 320.0f);
+    doc.root->AddSubLevel(side);
+    side->AddSubLevel(side);
+    GeneratedLeaf leaf = Run();
+    EXPECT_TRUE(leaf.truncated);
+    EXPECT_EQ(leaf.limit, GenerationLimit::Geometry);
+    EXPECT_LT(leaf.stemCount, 1000);
+    ExpectSound(leaf);
 }
 
 TEST_F(GuardTest, PowerAbove256InACycleEndsWithFiniteGeometry) {
