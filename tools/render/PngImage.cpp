@@ -32,6 +32,8 @@ std::string EncodePng(const PngImage& image) {
     png_set_write_fn(png, &out, Append, Flush);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One cheap filter instead of trying all five on every row: most of the encoding time.
+    png_set_filter(png, 0, PNG_FILTER_SUB);
     png_write_info(png, info);
     png_write_rows(png, const_cast<png_bytepp>(rows.data()), image.height);
     png_write_end(png, nullptr);
