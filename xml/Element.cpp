@@ -1,5 +1,6 @@
 // Element handle: reference counting and the lookups over a parsed tree.
 #include "Element.h"
+#include "NoCase.h"
 
 #include "Document.h"
 
@@ -8,19 +9,6 @@
 namespace xml {
 
 namespace {
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
 
 bool InRange(int index, std::uint32_t count) {
     return index >= 0 && static_cast<std::uint32_t>(index) < count;

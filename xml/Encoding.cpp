@@ -1,5 +1,6 @@
 // Lead-byte tables and the encoding guess.
 #include "Encoding.h"
+#include "NoCase.h"
 
 #include "WideText.h"
 
@@ -55,22 +56,6 @@ bool LooksLikeUtf8(std::string_view b) {
             if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80)
                 return false;
         i += length;
-    }
-    return true;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char a = text[i];
-        char b = prefix[i];
-        if (a >= 'A' && a <= 'Z')
-            a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z')
-            b = static_cast<char>(b - 'A' + 'a');
-        if (a != b)
-            return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // Entity decoding for the XML reader.
 #include "Entities.h"
+#include "NoCase.h"
 
 #include "ErrorText.h"
 
@@ -22,19 +23,6 @@ constexpr std::array<NamedEntity, 5> kNamed = {{
     {"&quot;", '"'},
     {"&apos;", '\''},
 }};
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != prefix[i])
-            return false;
-    return true;
-}
 
 int DigitValue(char c, int base) {
     if (c >= '0' && c <= '9')

@@ -1,6 +1,7 @@
 // Tokenizer and element builder of the XML reader. Open elements live on an explicit stack and
 // their items on shared scratch stacks that move into the document when the element closes.
 #include "Parser.h"
+#include "NoCase.h"
 
 #include "ByteScan.h"
 #include "Encoding.h"
@@ -65,19 +66,6 @@ constexpr std::string_view kFirstTag = "leaf";
 
 bool IsSpace(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
 }
 
 // A text run of an open element; merged runs grow in an owned string.
