@@ -38,11 +38,13 @@ protected:
     bool backward;
 };
 
-// Walks the insertion chain.
-template <class T> class LinkedListIterator : public IIterator<T> {
+// Walks one chain of nodes: the neighbour fields name which one.
+template <class T, LinkedListNode<T>* LinkedListNode<T>::*Forward,
+          LinkedListNode<T>* LinkedListNode<T>::*Backward>
+class ChainIterator : public IIterator<T> {
 public:
     using Node = LinkedListNode<T>;
-    LinkedListIterator(Node* start, bool backward) : IIterator<T>(start, backward) {}
+    ChainIterator(Node* start, bool backward) : IIterator<T>(start, backward) {}
 
     T* Next() override {
         Node* node = NextNode();
@@ -52,28 +54,26 @@ public:
     Node* NextNode() override {
         Node* node = this->current;
         if (node)
-            this->current = this->backward ? node->prev : node->next;
+            this->current = node->*(this->backward ? Backward : Forward);
         return node;
     }
 };
 
-// Walks the ordered chain.
-template <class T> class LinkedListOrderedIterator : public IIterator<T> {
+// Walks the insertion chain.
+template <class T>
+class LinkedListIterator
+    : public ChainIterator<T, &LinkedListNode<T>::next, &LinkedListNode<T>::prev> {
 public:
-    using Node = LinkedListNode<T>;
-    LinkedListOrderedIterator(Node* start, bool backward) : IIterator<T>(start, backward) {}
+    using ChainIterator<T, &LinkedListNode<T>::next, &LinkedListNode<T>::prev>::ChainIterator;
+};
 
-    T* Next() override {
-        Node* node = NextNode();
-        return node ? node->item : nullptr;
-    }
-    T* Get() override { return Next(); }
-    Node* NextNode() override {
-        Node* node = this->current;
-        if (node)
-            this->current = this->backward ? node->orderedPrev : node->orderedNext;
-        return node;
-    }
+// Walks the ordered chain.
+template <class T>
+class LinkedListOrderedIterator
+    : public ChainIterator<T, &LinkedListNode<T>::orderedNext, &LinkedListNode<T>::orderedPrev> {
+public:
+    using ChainIterator<T, &LinkedListNode<T>::orderedNext,
+                        &LinkedListNode<T>::orderedPrev>::ChainIterator;
 };
 
 template <class T> class LinkedList {
