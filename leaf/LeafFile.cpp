@@ -12,38 +12,89 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
 // The format's own namespace; readers do not look at it.
 constexpr const char* kNamespace = "http://frondel.org/2026/leaf";
 
-// Names may hold markup characters; escaped, every written file reads back.
-std::string EscapeMarkup(std::string_view text) {
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+const char* MarkupEntity(char c) {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&apos;";
+    default:
+        return nullptr;
+    }
+}
+
+// Markup characters are escaped so every written file reads back. The reader also trims white
+// space around texts and stops at a zero byte, so those become character references too.
+std::string EscapeName(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
     std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (const char* entity = MarkupEntity(c))
+            out += entity;
+        else if (c == '\0' || (IsBlank(c) && (i < begin || i >= end)))
+            out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+        else
             out.push_back(c);
-        }
     }
     return out;
 }
+
+// Calls f with each sub level of each listed level, in list and slot order.
+template <class F> void ForEachSubLevel(const LeafDocument& document, F f) {
+    for (auto* node = document.levels.FirstNode(); node; node = node->next)
+        for (int i = 0; i < node->item->subLevels.End(); ++i)
+            if (const StemLevel* sub = node->item->subLevels.Slot(i))
+                f(*sub);
+}
+
+// The ids a file gives its levels. A substems list ends at id 0, so a referenced level with
+// id 0 (the root of every new document) gets a fresh id in the file; written as 0, it and every
+// later reference of the list would be lost on reading.
+class FileIds {
+public:
+    explicit FileIds(const LeafDocument& document) {
+        long long largest = 0;
+        for (auto* node = document.levels.FirstNode(); node; node = node->next)
+            largest = std::max<long long>(largest, node->item->id);
+        ForEachSubLevel(document, [&](const StemLevel& sub) {
+            largest = std::max<long long>(largest, sub.id);
+        });
+        ForEachSubLevel(document, [&](const StemLevel& sub) {
+            if (sub.id == 0 && !fresh.count(&sub) && largest < std::numeric_limits<int>::max())
+                fresh[&sub] = static_cast<int>(++largest);
+        });
+    }
+
+    int Of(const StemLevel& level) const {
+        auto found = fresh.find(&level);
+        return found == fresh.end() ? level.id : found->second;
+    }
+
+private:
+    std::unordered_map<const StemLevel*, int> fresh;
+};
 
 void Line(std::string& out, const std::string& text) {
     out += "    " + text + "\n";
@@ -66,10 +117,10 @@ void Group(std::string& out, const char* key, const VariationGroup& g, const cha
     Line(out, std::string("  </") + key + ">");
 }
 
-void StemText(std::string& out, const StemLevel& level) {
+void StemText(std::string& out, const StemLevel& level, const FileIds& ids) {
     Line(out, "<stem>");
-    Value(out, "id", std::to_string(level.id));
-    Value(out, "name", EscapeMarkup(Windows1252ToUtf8(level.name)));
+    Value(out, "id", std::to_string(ids.Of(level)));
+    Value(out, "name", EscapeName(Windows1252ToUtf8(level.name)));
     const std::pair<const char*, const graphics::BezierPath*> curves[] = {
         {"curvature", level.curvature.get()},
         {"power", level.power.get()},
@@ -106,7 +157,7 @@ void StemText(std::string& out, const StemLevel& level) {
     Line(out, "  <substems>");
     for (int i = 0; i < level.subLevels.End(); ++i)
         if (const StemLevel* sub = level.subLevels.Slot(i))
-            Line(out, "    <substem>" + std::to_string(sub->id) + "</substem>");
+            Line(out, "    <substem>" + std::to_string(ids.Of(*sub)) + "</substem>");
     Line(out, "  </substems>");
     Line(out, "</stem>");
 }
@@ -123,8 +174,9 @@ std::string DocumentText(const LeafDocument& document) {
                       ns + " " + ns +
                       "/leaf.xsd\" \n\t\t version=\"1.0\">\n"
                       "  <stems>\n";
+    FileIds ids(document);
     for (auto* node = document.levels.FirstNode(); node; node = node->next)
-        StemText(out, *node->item);
+        StemText(out, *node->item, ids);
     return out + "  </stems>\n</leaf>\n";
 }
 

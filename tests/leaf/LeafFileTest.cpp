@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +48,39 @@ struct TempDir {
     ~TempDir() { fs::remove_all(path); }
     fs::path path;
 };
+
+// One curve element with all random ranges 0, from its coordinates written as "%.2f" pairs:
+// the first point, then control 1, control 2 and end of each segment.
+std::string CurveLines(const std::string& name, const std::vector<const char*>& xy) {
+    auto point = [](const char* x, const char* y) {
+        return std::string(" x=\"") + x + "\" y=\"" + y + "\" randx=\"0.00\" randy=\"0.00\" ";
+    };
+    std::string out = "      <" + name + " type=\"bezier\" segments=\"" +
+                      std::to_string((xy.size() / 2 - 1) / 3) + "\">\n";
+    out += "        <firstpoint " + point(xy[0], xy[1]) + " />\n";
+    for (std::size_t i = 2; i + 5 < xy.size(); i += 6) {
+        out += "          <segment>\n";
+        out += "            <controlpoint id=\"1\" " + point(xy[i], xy[i + 1]) + " />\n";
+        out += "            <controlpoint id=\"2\" " + point(xy[i + 2], xy[i + 3]) + " />\n";
+        out += "            <endpoint " + point(xy[i + 4], xy[i + 5]) + " />\n";
+        out += "          </segment>\n";
+    }
+    return out + "      </" + name + ">\n";
+}
+
+std::string GroupLines(const std::string& name, const char* inner, const char* rla,
+                       const char* rlbc, const char* rlbl, const char* rlbh) {
+    return "      <" + name + ">\n        <rla>" + rla + "</rla>\n" + inner + "<rlbc>" + rlbc +
+           "</rlbc>\n" + inner + "<rlbl>" + rlbl + "</rlbl>\n" + inner + "<rlbh>" + rlbh +
+           "</rlbh>\n      </" + name + ">\n";
+}
+
+std::vector<int> SubIds(const StemLevel& level) {
+    std::vector<int> ids;
+    for (int i = 0; i < level.subLevels.Count(); ++i)
+        ids.push_back(level.subLevels.Get(i)->id);
+    return ids;
+}
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -220,4 +256,206 @@ TEST(LeafFile, OpeningReseedsAndABadFileGivesTheParserMessage) {
               std::string::npos);
     EXPECT_NE(failed.error.find("First Tag should be 'leaf'."), std::string::npos);
     EXPECT_FALSE(OpenDocument((dir.path / "none.xml").string(), 1).document);
+}
+
+TEST(LeafFile, NewDocumentTextIsExact) {
+    const char* ns = "http://frondel.org/2026/leaf";
+    std::string expected =
+        std::string("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<leaf xmlns=\"") + ns +
+        "\" \n\t\t xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" \n\t\t "
+        "xsi:schemaLocation=\"" +
+        ns + " " + ns + "/leaf.xsd\" \n\t\t version=\"1.0\">\n  <stems>\n    <stem>\n" +
+        "      <id>0</id>\n      <name>Stem</name>\n" +
+        CurveLines("curvature",
+                   {"0.00", "64.00", "90.00", "80.00", "190.00", "96.00", "512.00", "90.00"}) +
+        CurveLines("power",
+                   {"0.00", "0.00", "120.00", "150.00", "300.00", "100.00", "512.00", "0.00"}) +
+        CurveLines("shape",
+                   {"0.00", "0.00", "120.00", "40.00", "300.00", "60.00", "512.00", "0.00"}) +
+        CurveLines("thickness",
+                   {"0.00", "25.00", "250.00", "5.00", "400.00", "10.00", "512.00", "0.00"}) +
+        CurveLines("stemspacing",
+                   {"0.00", "32.00", "200.00", "40.00", "400.00", "50.00", "512.00", "64.00"}) +
+        CurveLines("straighten",
+                   {"0.00", "102.00", "100.00", "102.00", "412.00", "102.00", "512.00", "102.00"}) +
+        CurveLines("angle",
+                   {"0.00", "180.00", "200.00", "180.00", "400.00", "180.00", "512.00", "175.00"}) +
+        CurveLines("length_power",
+                   {"0.00", "0.00", "200.00", "192.00", "400.00", "218.00", "512.00", "256.00"}) +
+        CurveLines("margin", {"0.00",   "128.00", "256.00", "128.00", "260.00", "128.00", "260.00",
+                              "128.00", "300.00", "158.00", "340.00", "178.00", "360.00", "178.00",
+                              "500.00", "128.00", "512.00", "128.00", "512.00", "128.00"}) +
+        CurveLines("marginstrength",
+                   {"0.00", "0.00", "120.00", "150.00", "300.00", "100.00", "512.00", "0.00"}) +
+        "      <combined>0</combined>\n      <sprout>1.00</sprout>\n"
+        "      <maxlength>0.20</maxlength>\n      <veinlength>1.00</veinlength>\n"
+        "      <distribution>0</distribution>\n      <hasblade>1</hasblade>\n"
+        "      <hasvein>1</hasvein>\n      <relativespacing>0</relativespacing>\n"
+        "      <hasmargin>0</hasmargin>\n      <marginsizeleafpower>0.50</marginsizeleafpower>\n"
+        "      <marginsizerelation>3</marginsizerelation>\n"
+        "      <relativemarginrepeat>1</relativemarginrepeat>\n"
+        "      <marginrepeat>5.00</marginrepeat>\n      <tip>0</tip>\n" +
+        GroupLines("anglerandomize", "      ", "0.00", "0.00", "-572.96", "1145.92") +
+        GroupLines("spacingrandomize", "        ", "0.00", "0.00", "-0.10", "0.25") +
+        GroupLines("lengthrandomize", "        ", "0.00", "0.00", "-0.10", "0.25") +
+        GroupLines("marginrepeatrandomize", "        ", "0.00", "0.00", "-0.10", "0.25") +
+        GroupLines("levelstrengthrandomize", "        ", "0.00", "0.00", "-0.25", "0.05") +
+        "      <substems>\n      </substems>\n    </stem>\n  </stems>\n</leaf>\n";
+    LeafDocument document;
+    EXPECT_EQ(DocumentText(document), expected);
+}
+
+TEST(LeafFile, NamesReadBackExactly) {
+    struct Case {
+        std::string name;    // Windows-1252, as the program holds it
+        std::string written; // the name element's text in the file
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Plain", "Plain"},
+        {"x > y", "x &gt; y"},
+        {" padded\t", "&#32;padded&#9;"},
+        {"in the middle", "in the middle"},
+        {"\n\r", "&#10;&#13;"},
+        {std::string("a\0b", 3), "a&#0;b"},
+        {"\x80\x81\x9F\xFF", "\xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xBF"},
+    };
+    for (const Case& c : cases) {
+        LeafDocument document;
+        document.root->name = c.name;
+        std::string text = DocumentText(document);
+        EXPECT_NE(text.find("      <name>" + c.written + "</name>\n"), std::string::npos)
+            << c.written;
+        auto copy = RoundTrip(document);
+        EXPECT_EQ(copy->root->name, c.name) << c.written;
+        EXPECT_EQ(DocumentText(*copy), text) << c.written;
+    }
+}
+
+TEST(LeafFile, SubstemListsEndAtTheFirstZeroOrEmptyId) {
+    struct Case {
+        const char* substems;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"<substem>3</substem><substem>0</substem><substem>5</substem>", {3}},
+        {"<substem>3</substem><substem></substem><substem>5</substem>", {3}},
+        {"<substem>3</substem><substem>  </substem><substem>5</substem>", {3}},
+        {"<substem>3</substem><substem><!-- none --></substem><substem>5</substem>", {3}},
+        {"<substem>x</substem><substem>5</substem>", {}},
+        {"<substem> 5x</substem><SUBSTEM>-4</SUBSTEM><substem>3</substem>", {5, -4, 3}},
+        {"<other>3</other><substem>5</substem>", {5}},
+        {"<substem>9</substem><substem>5</substem>", {5}}, // 9 names no level
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        auto document = Load(std::string("<leaf><stems><stem><id>1</id><substems>") + c.substems +
+                             "</substems></stem><stem><id>3</id></stem><stem><id>5</id></stem>"
+                             "<stem><id>-4</id></stem></stems></leaf>");
+        EXPECT_EQ(SubIds(*document->root), c.ids) << c.substems;
+    }
+}
+
+TEST(LeafFile, ReferencesToAnIdZeroLevelSurviveSaving) {
+    LeafDocument document;
+    StemLevel* root = document.root; // id 0
+    StemLevel* side = document.CreateLevel();
+    StemLevel* tip = document.CreateLevel();
+    root->AddSubLevel(side);
+    side->AddSubLevel(root); // written as 0, the list would end here
+    side->AddSubLevel(tip);
+    tip->AddSubLevel(tip);
+    auto copy = RoundTrip(document);
+    StemLevel* readRoot = copy->root;
+    ASSERT_EQ(copy->LevelCount(), 3);
+    StemLevel* readSide = copy->levels.GetNode(1)->item;
+    StemLevel* readTip = copy->levels.GetNode(2)->item;
+    ASSERT_EQ(readSide->subLevels.Count(), 2);
+    EXPECT_EQ(readSide->subLevels.Get(0), readRoot);
+    EXPECT_EQ(readSide->subLevels.Get(1), readTip);
+    EXPECT_EQ(readRoot->subLevels.Get(0), readSide);
+    EXPECT_EQ(readTip->subLevels.Get(0), readTip);
+    EXPECT_EQ(readRoot->id, 3); // a fresh id above the others in the file only
+    EXPECT_EQ(root->id, 0);
+    EXPECT_EQ(DocumentText(*RoundTrip(*copy)), DocumentText(*copy));
+    // An id 0 nobody refers to is written as it is.
+    root->RemoveSubLevel(side);
+    side->RemoveSubLevel(root);
+    EXPECT_NE(DocumentText(document).find("      <id>0</id>\n"), std::string::npos);
+}
+
+TEST(LeafFile, EveryFlatKeyMatchesItsGroupMember) {
+    const std::pair<const char*, VariationGroup StemLevel::*> groups[] = {
+        {"angle", &StemLevel::anglerandomize},
+        {"spacing", &StemLevel::spacingrandomize},
+        {"length", &StemLevel::lengthrandomize},
+        {"marginrepeat", &StemLevel::marginrepeatrandomize},
+        {"levelstrength", &StemLevel::levelstrengthrandomize}};
+    const std::pair<const char*, float VariationGroup::*> members[] = {
+        {"rla", &VariationGroup::rla},
+        {"rlbc", &VariationGroup::rlbc},
+        {"rlbl", &VariationGroup::rlbl},
+        {"rlbh", &VariationGroup::rlbh}};
+    for (const auto& [group, groupField] : groups) {
+        for (const auto& [member, memberField] : members) {
+            std::string flat = std::string(member) + group;
+            std::string grouped = std::string(group) + "randomize";
+            auto fromFlat = Load(StemElement("<" + flat + ">0.75</" + flat + ">"));
+            auto fromGroup = Load(StemElement("<" + grouped + "><" + member + ">0.75</" + member +
+                                              "></" + grouped + ">"));
+            EXPECT_FLOAT_EQ(((*fromFlat->root).*groupField).*memberField, 0.75f) << flat;
+            EXPECT_EQ(DocumentText(*fromFlat), DocumentText(*fromGroup)) << flat;
+        }
+    }
+}
+
+TEST(LeafFile, StemsWithoutIdTakeTheNextIds) {
+    auto document = Load("<leaf><stems><stem/><stem><id>7</id></stem><stem></stem></stems></leaf>");
+    std::vector<int> ids;
+    for (auto* node = document->levels.FirstNode(); node; node = node->next)
+        ids.push_back(node->item->id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 7, 3}));
+    EXPECT_EQ(document->nextId, 8);
+}
+
+TEST(LeafFile, ACurveWithoutFirstPointStaysEmpty) {
+    auto document = Load(StemElement("<curvature type=\"bezier\" segments=\"1\">"
+                                     "<segment><endpoint x=\"5\" y=\"6\"/></segment></curvature>"));
+    EXPECT_EQ(document->root->curvature->FirstPoint(), nullptr);
+    std::string text = DocumentText(*document);
+    EXPECT_NE(text.find("      <curvature type=\"bezier\" segments=\"0\">\n      </curvature>\n"
+                        "      <power "),
+              std::string::npos);
+    auto copy = RoundTrip(*document);
+    EXPECT_EQ(copy->root->curvature->FirstPoint(), nullptr);
+    EXPECT_EQ(DocumentText(*copy), text);
+}
+
+// A write that fails part-way (the file size limit stops it) must leave the old file alone.
+TEST(LeafFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
+    TempDir dir;
+    fs::path file = dir.path / "leaf.xml";
+    LeafDocument small;
+    ASSERT_TRUE(SaveDocument(small, file.string()));
+    std::string before = Read(file);
+    LeafDocument large;
+    for (int i = 0; i < 20; ++i)
+        large.CreateLevel();
+    ASSERT_GT(DocumentText(large).size(), before.size() + 4096);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = before.size() + 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::string error;
+    bool saved = SaveDocument(large, file.string(), &error);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find(file.string()), std::string::npos);
+    EXPECT_EQ(Read(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 }

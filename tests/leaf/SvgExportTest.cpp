@@ -1,6 +1,7 @@
 // SVG files: header, groups of combined stems, the y flip and the parameter curve files.
 #include "SvgExport.h"
 
+#include "CurveText.h"
 #include "LeafDocument.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,76 @@ TEST(SvgExport, ParameterCurvesGoToSixFilesWithTheirFrame) {
     EXPECT_FALSE(ExportParameterCurves(*document.root, (dir / "nowhere").string(), &error));
     EXPECT_FALSE(error.empty());
     fs::remove_all(dir);
+}
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string P(const std::unique_ptr<graphics::BezierPath>& path, float height) {
+    return graphics::PathToSvg(*path, height);
+}
+
+const char* const kLeafHeader = "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+                                "<svg width=\"20cm\" height=\"16cm\" viewBox=\"0 0 680 500\"  "
+                                "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
+
+} // namespace
+
+TEST(SvgExport, LeafFileTextIsExact) {
+    for (bool combinedRoot : {false, true}) {
+        GeneratedLeaf leaf;
+        leaf.root = Stem(combinedRoot);
+        GeneratedStem* child = leaf.root->AddChild(Stem(false));
+        const GeneratedStem& root = *leaf.root;
+        std::string expected = combinedRoot
+                                   ? "<g id=\"rootblade\">" + P(root.blade, 500) +
+                                         P(child->blade, 500) + "</g><g id=\"rootvein\">" +
+                                         P(root.vein, 500) + P(child->vein, 500) + "</g>"
+                                   : P(root.blade, 500) + P(root.vein, 500) + "<g>\n" +
+                                         P(child->blade, 500) + P(child->vein, 500) + "</g>\n";
+        EXPECT_EQ(LeafSvgText(leaf, 680, 500), kLeafHeader + expected + "</svg>") << combinedRoot;
+    }
+}
+
+TEST(SvgExport, WrittenFilesHoldExactlyTheirText) {
+    fs::path dir = fs::temp_directory_path() / ("frondel-svg-exact-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    GeneratedLeaf leaf;
+    leaf.root = Stem(false);
+    ASSERT_TRUE(ExportSvg(leaf, (dir / "leaf.svg").string()));
+    EXPECT_EQ(ReadFile(dir / "leaf.svg"), LeafSvgText(leaf, 680, 500));
+
+    LeafDocument document;
+    const std::string header = SvgHeader(512, 256);
+    const std::string frame =
+        "<rect x='0' y='0' width='512' height='256' "
+        "style='stroke-width:1;stroke-opacity:0.5;stroke:black;fill:none' />\n";
+    ASSERT_TRUE(ExportParameterCurves(*document.root, dir.string()));
+    EXPECT_EQ(ReadFile(dir / "angle.svg"),
+              header + P(document.root->angle, 256) + frame + "</svg>");
+    ASSERT_TRUE(ExportEditedCurve(*document.root->shape, (dir / "parameter.svg").string()));
+    EXPECT_EQ(ReadFile(dir / "parameter.svg"), header + P(document.root->shape, 256) + "</svg>");
+    fs::remove_all(dir);
+}
+
+TEST(SvgExport, FailedWritesAreReported) {
+    fs::path missing =
+        fs::temp_directory_path() / ("frondel-svg-none-" + std::to_string(::getpid())) / "x.svg";
+    GeneratedLeaf leaf;
+    leaf.root = Stem(true);
+    LeafDocument document;
+    std::string error;
+    EXPECT_FALSE(ExportSvg(leaf, missing.string(), 680, 500, &error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos);
+    error.clear();
+    EXPECT_FALSE(ExportEditedCurve(*document.root->power, missing.string(), &error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos);
+    EXPECT_FALSE(fs::exists(missing.parent_path()));
 }
