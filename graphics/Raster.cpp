@@ -290,21 +290,6 @@ void PaintRows(DrawingSurface& image, const FillPaint& paint, int x, float from,
         std::memcpy(p, paint.bytes, 4);
 }
 
-// Rows reached from a fractional continuation c (from a span starting above the image):
-// i = c, c + 1, ... in float while i < limit, painting row trunc(i) when 0 < i <= height - 1.
-void PaintFractionalRows(DrawingSurface& image, const FillPaint& paint, int x, float c,
-                         float limit) {
-    const float bottom = static_cast<float>(image.height - 1);
-    float i = c;
-    if (i <= -1.0f) {
-        // Adding 1 to a negative float is exact until i passes -1, so jump there at once.
-        i += static_cast<float>(std::floor(-1.0 - static_cast<double>(i)) + 1.0);
-    }
-    for (; i < limit; i += 1.0f)
-        if (i > 0.0f && i <= bottom)
-            PaintPixel(image, paint, x, static_cast<int>(i), 1.0f);
-}
-
 // Fills column x from ya to yb (ya <= yb; either may be infinite).
 void FillSpan(DrawingSurface& image, const FillPaint& paint, int x, float ya, float yb) {
     const float bottom = static_cast<float>(image.height - 1);
@@ -317,7 +302,7 @@ void FillSpan(DrawingSurface& image, const FillPaint& paint, int x, float ya, fl
         PaintPixel(image, paint, x, static_cast<int>(top), 1.0f - (ya - top));
         PaintRows(image, paint, x, top + 1.0f, limit);
     } else if (ya < 0.0f) {
-        PaintFractionalRows(image, paint, x, ya + 1.0f, limit);
+        PaintRows(image, paint, x, 1.0f, limit); // continues at row trunc(ya + 1) <= 0
     }
     if (yb != std::trunc(yb) && yb > 0.0f && yb <= bottom) {
         const float top = std::trunc(yb);

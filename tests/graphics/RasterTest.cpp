@@ -149,7 +149,7 @@ void ReferenceFill(DrawingSurface& image, const std::vector<Vec2>& pts, std::uin
                     paint(x, static_cast<int>(ya), 1.0f - (ya - std::trunc(ya)));
                     from = std::trunc(ya) + 1.0f;
                 } else {
-                    from = ya + 1.0f;
+                    from = std::trunc(ya + 1.0f); // rows are whole numbers
                 }
             }
             for (float i = from; i < std::trunc(yb); i += 1.0f)
