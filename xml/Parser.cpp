@@ -294,7 +294,8 @@ Token Parser::Next(std::size_t p) const {
 }
 
 std::size_t Parser::FindBytes(std::size_t from, std::string_view marker) const {
-    for (std::size_t i = from; s[i] != 0; ++i)
+    // By character: a closing marker is never found inside a multi-byte character.
+    for (std::size_t i = from; s[i] != 0; i += lengths[static_cast<unsigned char>(s[i])])
         if (s[i] == marker[0] && MatchesAt(s + i, marker))
             return i;
     return std::string_view::npos;
@@ -440,7 +441,11 @@ void Parser::ParseEndTag() {
         return;
     }
     RecordMissingEndTag(pos);
-    CloseTop(); // when this was the unnamed root, the parse is over
+    if (frames.size() == 1) { // an end tag with no element open at all
+        Fail(ErrorUnmatchedEndTag, pos);
+        return;
+    }
+    CloseTop();
     while (!frames.empty()) {
         if (frames.size() == 1) {
             Fail(ErrorUnmatchedEndTag, pos);
@@ -551,10 +556,9 @@ bool Parser::AddAttribute(std::uint32_t node, bool declaration, std::string_view
             text = doc.strings.emplace_back(text);
         }
     }
-    if (!name.empty()) { // a lone "?" before the declaration's ">" names nothing
-        doc.attributes.push_back({name, text});
-        ++doc.nodes[node].attributes.count;
-    }
+    // A lone "?" before a declaration's ">" leaves an attribute with an empty name.
+    doc.attributes.push_back({name, text});
+    ++doc.nodes[node].attributes.count;
     return true;
 }
 
