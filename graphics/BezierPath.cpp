@@ -632,7 +632,8 @@ void BezierPath::SplitAtPoint(BezierSegment& segment, float x, float y) {
         c1.x = point->x - (c1.x - point->x) / 2.0f;
     InsertSegmentAfter(segment, point, Bare(point->x + 20.0f, point->y), c2);
     segment.end = point;
-    segment.control2 = Bare(point->x - 20.0f, point->y);
+    segment.control2.x = point->x - 20.0f; // a moved handle keeps its random ranges
+    segment.control2.y = point->y;
 }
 
 void BezierPath::SplitNearest(float x, float y) {
