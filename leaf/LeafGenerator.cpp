@@ -4,7 +4,7 @@
 #include "OffsetAlong.h"
 #include "Random.h"
 #include "Raster.h"
-#include "SoundValues.h"
+#include "ValueChecks.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // profile segment through four offset samples.
 #include "OffsetAlong.h"
 
-#include "SoundValues.h"
+#include "ValueChecks.h"
 
 #include <cmath>
 #include <vector>

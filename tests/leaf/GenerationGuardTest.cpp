@@ -3,7 +3,7 @@
 #include "LeafGenerator.h"
 #include "LeafTestDocuments.h"
 #include "Random.h"
-#include "SoundValues.h"
+#include "ValueChecks.h"
 
 #include <gtest/gtest.h>
 

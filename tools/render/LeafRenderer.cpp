@@ -2,6 +2,7 @@
 #include "LeafRenderer.h"
 
 #include "AtomicFile.h"
+#include "Canvas.h"
 #include "FillGeneratedStem.h"
 #include "LeafFile.h"
 #include "LeafGenerator.h"
@@ -60,13 +61,12 @@ bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
     Random::SRand(seed);
     // Geometry always comes from the editor's target; a larger outline image gets the same
     // strokes drawn with scaled points.
-    graphics::DrawingSurface target(kTargetWidth, kTargetHeight);
+    graphics::Canvas target(kTargetWidth, kTargetHeight);
     target.Clear(255);
-    graphics::DrawingSurface scaled;
+    graphics::Canvas scaled(0, 0);
     LeafGenerator generator;
     if (options.scale > 1 && !options.outline.empty()) {
-        scaled =
-            graphics::DrawingSurface(kTargetWidth * options.scale, kTargetHeight * options.scale);
+        scaled = graphics::Canvas(kTargetWidth * options.scale, kTargetHeight * options.scale);
         scaled.Clear(255);
         generator.SetStrokeSurface(&scaled, static_cast<float>(options.scale));
     }
@@ -83,8 +83,7 @@ bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
         ok = ok &&
              Write(OutputName(options.svg, index), LeafSvgText(leaf, kTargetWidth, kTargetHeight));
     if (ok && (!options.png.empty() || !options.sheet.empty())) {
-        graphics::DrawingSurface filled(kTargetWidth * options.scale,
-                                        kTargetHeight * options.scale);
+        graphics::Canvas filled(kTargetWidth * options.scale, kTargetHeight * options.scale);
         filled.Clear(0);
         if (leaf.root) {
             SetScale(*leaf.root, static_cast<float>(options.scale));

@@ -1,5 +1,5 @@
 // Finiteness and range checks for levels and paths.
-#include "SoundValues.h"
+#include "ValueChecks.h"
 
 #include <cmath>
 
