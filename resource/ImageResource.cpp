@@ -1,0 +1,208 @@
+// Image bodies: properties, compression, raw, palette and packed pixel chunks; the pixel
+// buffer always holds exactly width x height pixels of the mode; the texture on Prepare.
+#include "ImageResource.h"
+
+#include "GLTexture.h"
+#include "ResourceFile.h"
+#include "ResourceWriter.h"
+#include "codecs/JpegCodec.h"
+#include "codecs/LzmaCodec.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vxr {
+namespace {
+
+// Bytes a pixel takes in the buffer: what the texture upload reads (RGB is three bytes).
+int BufferBytesPerPixel(std::int32_t mode) {
+    return mode == vxn::RGB ? 3 : vxn::BytesPerPixel(mode);
+}
+
+std::int32_t ModeOfJpegComponents(int components) {
+    return components == 3 ? vxn::RGB : components == 4 ? vxn::RGBA : vxn::Alpha;
+}
+
+} // namespace
+
+ImageResource::ImageResource(int width, int height, std::int32_t mode) {
+    Allocate(width, height, mode);
+}
+
+ImageResource::~ImageResource() {
+    if (texture)
+        texture->Release();
+}
+
+bool ImageResource::Allocate(int w, int h, std::int32_t m) {
+    mode = m;
+    width = w;
+    height = h;
+    pixels.reset();
+    dataSize = 0;
+    if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide) {
+        width = height = 0;
+        return w == 0 || h == 0;
+    }
+    std::size_t bytes = std::size_t(w) * h * BufferBytesPerPixel(m);
+    if (bytes > MaxImageBytes) {
+        width = height = 0;
+        return false;
+    }
+    pixels = std::shared_ptr<unsigned char[]>(new unsigned char[bytes]());
+    dataSize = bytes;
+    return true;
+}
+
+std::span<const std::uint8_t> ImageResource::PixelBytes() const {
+    if (!pixels)
+        return {};
+    return {pixels.get(), dataSize};
+}
+
+void ImageResource::Prepare(vxn::VXNMain& main) {
+    ResourceBase::Prepare(main);
+    if (texture)
+        texture->Release();
+    auto made = std::make_unique<vxn::GLTexture>(width, height);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    made->id = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    vxn::GLTexture::Upload(pixels.get(), width, height, mode);
+    SetTexture(std::move(made));
+}
+
+bool ImageResource::ReadBody(ResourceFile& file, ChunkReader& body) {
+    owner = &file;
+    bool accepted = true;
+    ChunkHeader chunk;
+    while (body.NextChunk(chunk)) {
+        ChunkReader part = body.Enter();
+        switch (chunk.code) {
+        case ChunkCode::Guid: {
+            Guid read{};
+            if (part.ReadGuid(read))
+                guid = read;
+            break;
+        }
+        case ImageChunk::Properties: {
+            std::int32_t w = 0, h = 0, m = 0, ignored = 0;
+            std::uint8_t late = 0;
+            if (!part.ReadI32(w) || !part.ReadI32(h) || !part.ReadI32(m) || !part.ReadI32(ignored))
+                break;
+            if (part.Remaining() > 0 && part.ReadU8(late))
+                lateLoading = late != 0;
+            accepted = Allocate(w, h, m) && accepted;
+            break;
+        }
+        case ImageChunk::Compression: {
+            std::uint32_t code = 0;
+            if (!part.ReadU32(code))
+                break;
+            compression = code;
+            lzmaProperties.reset();
+            LzmaProperties read{};
+            if (code == Compression::Lzma && part.Read(read.data(), read.size()))
+                lzmaProperties = read;
+            break;
+        }
+        case ImageChunk::Palette:
+            part.ReadRest(palette);
+            break;
+        case ImageChunk::RawPixels:
+        case ImageChunk::CompressedPixels:
+            if (lateLoading) {
+                deferredPosition = part.Start();
+                deferredSize = chunk.size;
+                break;
+            }
+            accepted = (chunk.code == ImageChunk::RawPixels ? ReadRawPixels(part)
+                                                            : ReadCompressedPixels(part)) &&
+                       accepted;
+            break;
+        default:
+            break;
+        }
+    }
+    return accepted;
+}
+
+bool ImageResource::ReadRawPixels(ChunkReader& chunk) {
+    // A short chunk fills the start of the buffer; a long one is cut at its size.
+    std::size_t take = std::min<std::uint64_t>(chunk.Remaining(), dataSize);
+    if (take > 0 && !chunk.Read(pixels.get(), take))
+        return false;
+    dataLoaded = true;
+    return take == dataSize;
+}
+
+bool ImageResource::ReadCompressedPixels(ChunkReader& chunk) {
+    if (compression == Compression::Lzma) {
+        std::vector<std::uint8_t> packed;
+        if (!lzmaProperties || !chunk.ReadRest(packed))
+            return false;
+        bool decoded = pixels && DecodeLzma(*lzmaProperties, packed, {pixels.get(), dataSize});
+        dataLoaded = true;
+        return decoded;
+    }
+    if (compression == Compression::Jpeg) {
+        std::vector<std::uint8_t> decoded;
+        int components = 1;
+        bool clean = DecodeJpeg(chunk, width, height, decoded, components);
+        int w = width, h = height;
+        // The mode follows the JPEG; the buffer keeps the size of the properties.
+        if (!Allocate(w, h, ModeOfJpegComponents(components)))
+            return false;
+        std::memcpy(pixels.get(), decoded.data(), std::min(decoded.size(), dataSize));
+        dataLoaded = true;
+        return clean && decoded.size() == dataSize;
+    }
+    return true;
+}
+
+std::unique_ptr<ResourceBase> LoadImageResource(ResourceFile& file, ChunkReader& body) {
+    auto image = std::make_unique<ImageResource>();
+    image->ReadBody(file, body);
+    return image;
+}
+
+void WriteImageResource(ResourceWriter& writer, const ResourceBase& resource) {
+    const auto* image = dynamic_cast<const ImageResource*>(&resource);
+    if (!image)
+        return;
+    writer.GuidChunk(image->guid);
+    writer.Begin(ImageChunk::Properties);
+    writer.I32(image->Width());
+    writer.I32(image->Height());
+    writer.I32(image->Mode());
+    writer.I32(0);
+    if (image->lateLoading)
+        writer.U8(1);
+    writer.End();
+    if (!image->palette.empty())
+        writer.Chunk(ImageChunk::Palette, image->palette);
+    std::span<const std::uint8_t> pixels = image->PixelBytes();
+    std::vector<std::uint8_t> packed;
+    LzmaProperties properties{};
+    int components = BufferBytesPerPixel(image->Mode());
+    if (image->compression == Compression::Lzma && EncodeLzma(pixels, packed, properties)) {
+        writer.Begin(ImageChunk::Compression);
+        writer.U32(Compression::Lzma);
+        writer.Bytes(properties);
+        writer.End();
+        writer.Chunk(ImageChunk::CompressedPixels, packed);
+    } else if (image->compression == Compression::Jpeg &&
+               EncodeJpeg(pixels, image->Width(), image->Height(), components, 90, packed)) {
+        writer.Begin(ImageChunk::Compression);
+        writer.U32(Compression::Jpeg);
+        writer.End();
+        writer.Chunk(ImageChunk::CompressedPixels, packed);
+    } else {
+        writer.Chunk(ImageChunk::RawPixels, pixels);
+    }
+}
+
+} // namespace vxr

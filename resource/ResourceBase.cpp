@@ -1,0 +1,93 @@
+// The tree walks shared by every resource: prepare, resolve, destroy and GUID lookup.
+// Walks go by node, so an entry that a link replaces during the walk is passed over safely.
+#include "ResourceBase.h"
+
+#include <algorithm>
+
+namespace vxr {
+
+void ResourceBase::Prepare(vxn::VXNMain& main) {
+    for (ChildNode* node = children.FirstNode(); node; node = node->next)
+        if (node->item && !IsBorrowed(node))
+            node->item->Prepare(main);
+}
+
+void ResourceBase::Resolve() {
+    // A link destroys itself inside its Resolve and leaves its target in the node.
+    for (ChildNode* node = children.FirstNode(); node; node = node->next)
+        if (node->item && !IsBorrowed(node))
+            node->item->Resolve();
+}
+
+ResourceBase::~ResourceBase() {
+    for (ChildNode* node = children.FirstNode(); node; node = node->next)
+        if (!IsBorrowed(node))
+            delete node->item;
+    children.Clear();
+}
+
+bool ResourceBase::Save(ResourceFile&, std::FILE*) {
+    return false;
+}
+
+bool ResourceBase::HasGuid(const std::optional<Guid>& lookup) const {
+    if (!lookup)
+        return false;
+    return guid ? *guid == *lookup : IsZero(*lookup);
+}
+
+ResourceBase* ResourceBase::FindObject(const std::optional<Guid>& lookup) {
+    for (ChildNode* node = children.FirstNode(); node; node = node->next) {
+        ResourceBase* child = node->item;
+        if (!child)
+            continue;
+        if (child->HasGuid(lookup))
+            return child;
+        if (IsBorrowed(node))
+            continue;
+        if (ResourceBase* found = child->FindObject(lookup))
+            return found;
+    }
+    return nullptr;
+}
+
+ResourceBase* ResourceBase::FindParent(const std::optional<Guid>& lookup) {
+    for (ChildNode* node = children.FirstNode(); node; node = node->next) {
+        ResourceBase* child = node->item;
+        if (!child)
+            continue;
+        if (child->HasGuid(lookup))
+            return this;
+        if (IsBorrowed(node))
+            continue;
+        if (ResourceBase* found = child->FindParent(lookup))
+            return found;
+    }
+    return nullptr;
+}
+
+void ResourceBase::AddChild(std::unique_ptr<ResourceBase> child) {
+    if (child)
+        children.Add(child.release());
+}
+
+ResourceBase* ResourceBase::Child(int index) const {
+    ChildNode* node = children.GetNode(index);
+    return node ? node->item : nullptr;
+}
+
+std::unique_ptr<ResourceBase> ResourceBase::ReplaceEntry(ChildNode* node, ResourceBase* other) {
+    std::unique_ptr<ResourceBase> previous;
+    if (!IsBorrowed(node)) {
+        previous.reset(node->item);
+        borrowed.push_back(node);
+    }
+    node->item = other;
+    return previous;
+}
+
+bool ResourceBase::IsBorrowed(const ChildNode* node) const {
+    return std::find(borrowed.begin(), borrowed.end(), node) != borrowed.end();
+}
+
+} // namespace vxr
