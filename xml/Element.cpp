@@ -4,6 +4,7 @@
 
 #include "Document.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace xml {
@@ -47,6 +48,16 @@ std::string_view Element::GetName() const {
 
 bool Element::IsDeclaration() const {
     return node && node->isDeclaration;
+}
+
+int Element::SourceLine() const {
+    if (!node || node->name.empty())
+        return 0;
+    const char* begin = document->source.data();
+    std::size_t at = static_cast<std::size_t>(node->name.data() - begin);
+    if (at > document->source.size())
+        return 0;
+    return 1 + static_cast<int>(std::count(begin, begin + at, '\n'));
 }
 
 Element Element::Parent() const {

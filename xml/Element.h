@@ -43,6 +43,9 @@ public:
     std::string_view GetName() const; // empty for the unnamed root and the empty handle
     bool IsDeclaration() const;
     Element Parent() const;
+    // 1-based line of the element's start tag in the parsed text; 0 for the unnamed root and
+    // the empty handle. Counts line feeds from the start, so meant for messages, not loops.
+    int SourceLine() const;
 
     int ChildCount() const;
     Element GetChild(int index) const;
