@@ -3,6 +3,7 @@
 
 #include "NumberText.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace graphics {
@@ -35,6 +36,17 @@ struct SegmentPoints {
 
 std::string Coordinates(float x, float y) {
     return FormatFixed2(x) + "," + FormatFixed2(y) + " ";
+}
+
+// A translucent fill's opacity attribute (three decimals); nothing for an opaque or no fill.
+std::string FillOpacity(std::uint32_t colour) {
+    std::uint32_t alpha = colour >> 24;
+    if (alpha == 0 || alpha == 255)
+        return "";
+    char text[16];
+    auto result =
+        std::to_chars(text, text + sizeof text, alpha / 255.0, std::chars_format::fixed, 3);
+    return " fill-opacity=\"" + std::string(text, result.ptr) + "\"";
 }
 
 } // namespace
@@ -100,8 +112,9 @@ std::string SvgColour(std::uint32_t colour) {
 std::string PathToSvg(const BezierPath& path, float height) {
     auto y = [height](float v) { return height == -1.0f ? v : height - v; };
     std::string out = " <path stroke=\"" + SvgColour(path.strokeColour) + "\" fill=\"" +
-                      ((path.fillColour >> 24) != 0 ? SvgColour(path.fillColour) : "none") +
-                      "\" stroke-width=\"" + FormatFixed2(path.strokeWidth) + "\" d=\"";
+                      ((path.fillColour >> 24) != 0 ? SvgColour(path.fillColour) : "none") + "\"" +
+                      FillOpacity(path.fillColour) + " stroke-width=\"" +
+                      FormatFixed2(path.strokeWidth) + "\" d=\"";
     if (const BezierPoint* first = path.FirstPoint())
         out += " M" + Coordinates(first->x, y(first->y));
     for (auto* node = path.segments.OrderedFirstNode(); node; node = node->orderedNext) {

@@ -19,7 +19,8 @@ std::string WriteCurveXml(std::string_view name, const BezierPath& path);
 // Replaces the path's points and segments with those of a curve element.
 void ReadCurveXml(const xml::Element& element, BezierPath& path);
 
-// One SVG path element; y is written as height - y unless height is -1.
+// One SVG path element; y is written as height - y unless height is -1. A fill whose alpha
+// lies between 0 and 255 gets a fill-opacity.
 std::string PathToSvg(const BezierPath& path, float height);
 
 // "#" and the colour's three low bytes, lowest first, as two hexadecimal digits each.

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "CurveText.h"
 
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,21 @@ bool WriteAll(const std::vector<std::pair<std::string, std::string>>& files, std
 std::string CurveFile(const graphics::BezierPath& path, bool frame) {
     return SvgHeader(512, 256) + graphics::PathToSvg(path, 256.0f) + (frame ? kFrameLine : "") +
            "</svg>";
+}
+
+// The path elements and groups of the leaf export, between header and closing tag.
+std::string LeafContent(const GeneratedLeaf& leaf, int height) {
+    if (leaf.root && leaf.root->combined)
+        return "<g id=\"rootblade\">" + StemSvg(*leaf.root, height, 1) + "</g>" +
+               "<g id=\"rootvein\">" + StemSvg(*leaf.root, height, 2) + "</g>";
+    return leaf.root ? StemSvg(*leaf.root, height, 0) : std::string();
+}
+
+// The shortest text that reads back as the same double, whatever the locale.
+std::string ShortestText(double value) {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 } // namespace
@@ -69,13 +85,15 @@ std::string StemSvg(const GeneratedStem& node, int height, int mode) {
 }
 
 std::string LeafSvgText(const GeneratedLeaf& leaf, int width, int height) {
-    std::string out = SvgHeader(width, height);
-    if (leaf.root && leaf.root->combined)
-        out += "<g id=\"rootblade\">" + StemSvg(*leaf.root, height, 1) + "</g>" +
-               "<g id=\"rootvein\">" + StemSvg(*leaf.root, height, 2) + "</g>";
-    else if (leaf.root)
-        out += StemSvg(*leaf.root, height, 0);
-    return out + "</svg>";
+    return SvgHeader(width, height) + LeafContent(leaf, height) + "</svg>";
+}
+
+std::string LeafSvgText(const GeneratedLeaf& leaf, int height, const SvgView& view) {
+    std::string transform;
+    for (double value : view.matrix)
+        transform += (transform.empty() ? "" : " ") + ShortestText(value);
+    return SvgHeader(view.width, view.height) + "<g transform=\"matrix(" + transform + ")\">" +
+           LeafContent(leaf, height) + "</g></svg>";
 }
 
 bool ExportSvg(const GeneratedLeaf& leaf, const std::string& path, int width, int height,

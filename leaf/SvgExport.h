@@ -5,6 +5,7 @@
 #include "GeneratedLeaf.h"
 #include "StemLevel.h"
 
+#include <array>
 #include <string>
 
 // Document header with the given view box size ("0 0 width height").
@@ -15,6 +16,15 @@ std::string StemSvg(const GeneratedStem& node, int height, int mode);
 
 // The leaf export text; the view box is the drawing target's size, y written as height - y.
 std::string LeafSvgText(const GeneratedLeaf& leaf, int width, int height);
+// A framing of the leaf export: the view box size and the affine map from the picture as
+// exported (y written as height - y) into that box, as SVG's matrix(a b c d e f).
+struct SvgView {
+    int width = 0;
+    int height = 0;
+    std::array<double, 6> matrix{1, 0, 0, 1, 0, 0};
+};
+// The leaf export text seen through a view: its view box, the content inside a transform.
+std::string LeafSvgText(const GeneratedLeaf& leaf, int height, const SvgView& view);
 bool ExportSvg(const GeneratedLeaf& leaf, const std::string& path, int width = 680,
                int height = 500, std::string* error = nullptr);
 
