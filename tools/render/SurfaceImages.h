@@ -5,10 +5,8 @@
 #include "DrawingSurface.h"
 #include "PngImage.h"
 
-#include <vector>
-
 // Premultiplied BGRA to straight-alpha RGBA.
 PngImage SurfaceToPng(const graphics::DrawingSurface& surface);
 
-// The images side by side in a grid of about square shape, on a transparent background.
-PngImage ContactSheet(const std::vector<PngImage>& images);
+// One premultiplied channel as straight alpha, rounded.
+std::uint8_t Unpremultiply(std::uint8_t channel, std::uint8_t alpha);

@@ -1,0 +1,14 @@
+// The export picture: the leaf's SVG export drawn with cairo, the same Bezier outlines,
+// paint order, colours and view, filled nonzero with analytic anti-aliasing.
+#pragma once
+
+#include "GeneratedLeaf.h"
+#include "PngImage.h"
+#include "SvgExport.h"
+
+// The picture at `scale` pixels per view unit; an empty image when cairo cannot make one.
+PngImage DrawExportPicture(const GeneratedLeaf& leaf, int targetHeight, const SvgView& view,
+                           int scale);
+
+// Premultiplied cairo pixels (ARGB32) as straight-alpha RGBA.
+PngImage ImageOfSurface(struct _cairo_surface* surface);
