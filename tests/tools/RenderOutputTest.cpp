@@ -1,5 +1,5 @@
-// frondel-render run as a user runs it: every leaf renders to SVG and PNG, deterministically,
-// and the PNG covers the same pixels as librsvg's rendering of the SVG.
+// frondel-render run as a user runs it: every leaf renders to SVG and PNG, deterministically;
+// the export picture is librsvg's drawing of the SVG, and the preview covers the same pixels.
 #include "RenderTool.h"
 #include "SampleLeaves.h"
 #include "ScratchFolder.h"
@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWidth = 680, kHeight = 500;
-constexpr double kMinIoU = 0.97;
+constexpr double kExportMinIoU = 0.99;       // the same outlines drawn by the same kind of filler
+constexpr double kPreviewMinIoU = 0.97;      // the editor's own rasterizer, flattened outlines
+constexpr double kExportMaxColourStep = 0.5; // measured: below 0.06 on every leaf
 
 struct LeafCase {
     std::string name;
@@ -85,11 +87,11 @@ protected:
 };
 
 TEST_P(RenderedLeaf, SameSeedGivesByteIdenticalFiles) {
-    ASSERT_NO_FATAL_FAILURE(
-        Render({"--svg", "a.svg", "--png", "a.png", "--outline", "a-outline.png"}));
-    ASSERT_NO_FATAL_FAILURE(
-        Render({"--svg", "b.svg", "--png", "b.png", "--outline", "b-outline.png"}));
-    for (const char* kind : {".svg", ".png", "-outline.png"}) {
+    ASSERT_NO_FATAL_FAILURE(Render({"--svg", "a.svg", "--png", "a.png", "--preview",
+                                    "a-preview.png", "--outline", "a-outline.png"}));
+    ASSERT_NO_FATAL_FAILURE(Render({"--svg", "b.svg", "--png", "b.png", "--preview",
+                                    "b-preview.png", "--outline", "b-outline.png"}));
+    for (const char* kind : {".svg", ".png", "-preview.png", "-outline.png"}) {
         std::string first = ReadFileBytes(scratch / ("a" + std::string(kind)));
         EXPECT_FALSE(first.empty()) << kind;
         EXPECT_TRUE(first == ReadFileBytes(scratch / ("b" + std::string(kind)))) << kind;
@@ -133,34 +135,63 @@ TEST_P(RenderedLeaf, SvgIsWellFormedAndShowsTheWholeTarget) {
     EXPECT_GT(CountElements(root, "path"), 0);
 }
 
-// librsvg letterboxes the 680 by 500 view box inside the header's 20 by 16 cm page; the rows
-// above and below the picture are the difference in height, split evenly. The leaf image
-// samples each pixel column at its left edge, librsvg at its centre: the SVG is drawn half a
-// pixel to the right so both sample the same places.
+// The preview samples each pixel column at its left edge, librsvg at its centre: for the
+// preview the SVG is drawn half a pixel to the right so both sample the same places. The
+// export picture is drawn as librsvg draws, with no shift.
 constexpr double kColumnSampleShift = 0.5;
-void ExpectSameCoverage(const std::string& png, const std::string& svg, int scale,
-                        const ScratchFolder& scratch) {
+
+struct Comparison {
+    double minIoU;
+    double shift; // in pixels of the picture
+};
+constexpr Comparison kExport{kExportMinIoU, 0.0};
+constexpr Comparison kPreview{kPreviewMinIoU, kColumnSampleShift};
+
+// Our PNG against librsvg's drawing of the SVG at the PNG's width; librsvg's image when both
+// have the same size and cover nearly the same pixels.
+std::optional<RgbaImage> ExpectSameCoverage(const std::string& png, const std::string& svg,
+                                            int scale, const ScratchFolder& scratch,
+                                            Comparison how) {
     std::string error;
     std::optional<RgbaImage> ours = RgbaImage::Read(png, &error);
-    ASSERT_TRUE(ours) << error;
-    ASSERT_EQ(ours->Width(), kWidth * scale);
-    ASSERT_EQ(ours->Height(), kHeight * scale);
-    ASSERT_GT(ours->CoveredCount(), 0u) << "the filled leaf is empty";
-    std::optional<RgbaImage> theirs = RasterizeWithRsvg(svg, scratch / "rsvg.png", kWidth * scale,
-                                                        &error, kColumnSampleShift / scale);
-    ASSERT_TRUE(theirs) << error;
-    ASSERT_EQ(theirs->Width(), ours->Width());
-    int margin = theirs->Height() - ours->Height();
-    ASSERT_GE(margin, 0);
-    double iou = CoverageIoU(*ours, *theirs, margin / 2);
-    EXPECT_GE(iou, kMinIoU) << "covered: ours " << ours->CoveredCount() << ", rsvg "
-                            << theirs->CoveredCount();
+    EXPECT_TRUE(ours) << error;
+    if (!ours)
+        return std::nullopt;
+    EXPECT_GT(ours->CoveredCount(), 0u) << "the picture is empty";
+    std::optional<RgbaImage> theirs =
+        RasterizeWithRsvg(svg, scratch / "rsvg.png", ours->Width(), &error, how.shift / scale);
+    EXPECT_TRUE(theirs) << error;
+    if (!theirs)
+        return std::nullopt;
+    EXPECT_EQ(theirs->Width(), ours->Width());
+    EXPECT_EQ(theirs->Height(), ours->Height());
+    if (theirs->Width() != ours->Width() || theirs->Height() != ours->Height())
+        return std::nullopt;
+    double iou = CoverageIoU(*ours, *theirs);
+    EXPECT_GE(iou, how.minIoU) << "covered: ours " << ours->CoveredCount() << ", rsvg "
+                               << theirs->CoveredCount();
     testing::Test::RecordProperty("iou", std::to_string(iou));
+    return theirs;
 }
 
-TEST_P(RenderedLeaf, PngCoverageMatchesLibrsvg) {
+TEST_P(RenderedLeaf, ExportPngIsTheSvgAsLibrsvgDrawsIt) {
     ASSERT_NO_FATAL_FAILURE(Render({"--svg", "leaf.svg", "--png", "leaf.png"}));
-    ExpectSameCoverage(scratch / "leaf.png", scratch / "leaf.svg", 1, scratch);
+    std::optional<RgbaImage> theirs =
+        ExpectSameCoverage(scratch / "leaf.png", scratch / "leaf.svg", 1, scratch, kExport);
+    ASSERT_TRUE(theirs);
+    std::optional<RgbaImage> ours = RgbaImage::Read(scratch / "leaf.png", nullptr);
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(ours->Width(), kWidth);
+    EXPECT_EQ(ours->Height(), kHeight);
+    double difference = MeanColourDifference(*ours, *theirs);
+    EXPECT_LE(difference, kExportMaxColourStep)
+        << "the colours or the paint order differ from the SVG's";
+    testing::Test::RecordProperty("colour_difference", std::to_string(difference));
+}
+
+TEST_P(RenderedLeaf, PreviewCoverageMatchesLibrsvg) {
+    ASSERT_NO_FATAL_FAILURE(Render({"--svg", "leaf.svg", "--preview", "leaf.png"}));
+    ExpectSameCoverage(scratch / "leaf.png", scratch / "leaf.svg", 1, scratch, kPreview);
 }
 
 // Alpha-weighted centre of the picture, in pixels of `image` from row `top` on.
@@ -178,17 +209,17 @@ std::pair<double, double> Centroid(const RgbaImage& image, int top, int rows) {
 
 // Coverage edges may differ by anti-aliasing, but the picture as a whole must sit where the
 // SVG puts it; an offset, flip or scale fault moves the centre by far more than this.
-TEST_P(RenderedLeaf, PngSitsWhereTheSvgPutsTheLeaf) {
-    ASSERT_NO_FATAL_FAILURE(Render({"--svg", "leaf.svg", "--png", "leaf.png"}));
+TEST_P(RenderedLeaf, PreviewSitsWhereTheSvgPutsTheLeaf) {
+    ASSERT_NO_FATAL_FAILURE(Render({"--svg", "leaf.svg", "--preview", "leaf.png"}));
     std::string error;
     std::optional<RgbaImage> ours = RgbaImage::Read(scratch / "leaf.png", &error);
     ASSERT_TRUE(ours) << error;
     std::optional<RgbaImage> theirs = RasterizeWithRsvg(scratch / "leaf.svg", scratch / "rsvg.png",
                                                         kWidth, &error, kColumnSampleShift);
     ASSERT_TRUE(theirs) << error;
-    int top = (theirs->Height() - ours->Height()) / 2;
+    ASSERT_EQ(theirs->Height(), ours->Height());
     auto [ox, oy] = Centroid(*ours, 0, ours->Height());
-    auto [tx, ty] = Centroid(*theirs, top, ours->Height());
+    auto [tx, ty] = Centroid(*theirs, 0, ours->Height());
     EXPECT_NEAR(ox, tx, 0.5) << "horizontal offset of the PNG against the SVG";
     EXPECT_NEAR(oy, ty, 0.5) << "vertical offset of the PNG against the SVG";
 }
@@ -217,11 +248,12 @@ protected:
     std::string leafFile;
 };
 
-TEST_F(RenderedSample, ScaledPngCoversTheSameLeafAsLibrsvgAtThatSize) {
+TEST_F(RenderedSample, ScaledPicturesCoverTheSameLeafAsLibrsvgAtThatSize) {
     ProgramResult run = Run({"--seed", "5", "--scale", "2", "--svg", scratch / "leaf.svg", "--png",
-                             scratch / "leaf.png"});
+                             scratch / "leaf.png", "--preview", scratch / "preview.png"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectSameCoverage(scratch / "leaf.png", scratch / "leaf.svg", 2, scratch);
+    ExpectSameCoverage(scratch / "leaf.png", scratch / "leaf.svg", 2, scratch, kExport);
+    ExpectSameCoverage(scratch / "preview.png", scratch / "leaf.svg", 2, scratch, kPreview);
 }
 
 TEST_F(RenderedSample, SeedDecidesTheLeaf) {

@@ -13,11 +13,14 @@
 inline constexpr std::chrono::seconds kRunLimit{60};
 inline constexpr std::chrono::seconds kBadInputLimit{20};
 
+// The command line of frondel-render with the arguments.
+std::vector<std::string> RenderCommand(const std::vector<std::string>& args);
 // Runs frondel-render with the arguments.
 ProgramResult RunRender(const std::vector<std::string>& args,
                         std::chrono::seconds limit = kRunLimit);
 
-// The SVG drawn by librsvg at the given width with its aspect ratio kept. A shift moves the
-// drawing right by that many user units first.
+// The SVG's view box drawn by librsvg at the given width with its aspect ratio kept, over the
+// whole image (the page size of the header does not matter). A shift moves the drawing right
+// by that many user units first.
 std::optional<RgbaImage> RasterizeWithRsvg(const std::string& svg, const std::string& png,
                                            int width, std::string* error, double shift = 0.0);

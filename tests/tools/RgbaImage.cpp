@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstring>
 
 std::optional<RgbaImage> RgbaImage::Read(const std::string& path, std::string* error) {
@@ -44,4 +45,20 @@ double CoverageIoU(const RgbaImage& a, const RgbaImage& b, int bTop) {
             either += inA || inB;
         }
     return either == 0 ? 1.0 : static_cast<double>(both) / static_cast<double>(either);
+}
+
+double MeanColourDifference(const RgbaImage& a, const RgbaImage& b) {
+    double total = 0;
+    std::size_t covered = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const std::uint8_t *p = a.Pixel(x, y), *q = b.Pixel(x, y);
+            if (p[3] == 0 && q[3] == 0)
+                continue;
+            ++covered;
+            for (int c = 0; c < 3; ++c)
+                total += std::abs(p[c] * p[3] / 255.0 - q[c] * q[3] / 255.0) / 4;
+            total += std::abs(p[3] - q[3]) / 4.0;
+        }
+    return covered == 0 ? 0.0 : total / static_cast<double>(covered);
 }

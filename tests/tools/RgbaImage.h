@@ -26,6 +26,11 @@ private:
     std::vector<std::uint8_t> rgba;
 };
 
+// Mean absolute difference of the premultiplied channels of two images of one size over the
+// pixels either covers, in steps of 1/255: near 0 when both show the same colours in the same
+// places.
+double MeanColourDifference(const RgbaImage& a, const RgbaImage& b);
+
 // Intersection over union of the alpha >= 128 (mostly covered) masks of `a` and of the rows of `b`
 // from `bTop` on; `b` must be as wide as `a` and hold a.Height() rows from bTop. 1 when both are
 // empty.

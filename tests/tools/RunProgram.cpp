@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -103,5 +104,73 @@ ProgramResult RunProgram(const std::vector<std::string>& args, std::chrono::seco
     Drain(out, err, result, started + limit);
     Reap(pid, result, started + limit);
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    return result;
+}
+
+RunningProgram::RunningProgram(const std::vector<std::string>& args) {
+    Pipe out, err;
+    if (args.empty() || !out.Open() || !err.Open())
+        return;
+    pid = Spawn(args, out, err);
+    out.Close(1);
+    err.Close(1);
+    std::swap(outFd, out.fd[0]);
+    std::swap(errFd, err.fd[0]);
+}
+
+RunningProgram::~RunningProgram() {
+    if (pid > 0 && result.exitCode < 0 && result.signal == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    for (int fd : {outFd, errFd})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+namespace {
+
+int CountLines(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            break; // a line still being written
+        n += text.substr(at, end - at).find(part) != std::string::npos;
+        at = end + 1;
+    }
+    return n;
+}
+
+} // namespace
+
+bool RunningProgram::WaitForLines(const std::string& part, int count, std::chrono::seconds limit) {
+    auto deadline = Clock::now() + limit;
+    while (CountLines(result.out, part) < count) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || outFd < 0)
+            return false;
+        pollfd fd{outFd, POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char buffer[4096];
+        ssize_t n = ::read(outFd, buffer, sizeof buffer);
+        if (n <= 0)
+            return false;
+        result.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+ProgramResult RunningProgram::Interrupt(std::chrono::seconds limit) {
+    if (pid <= 0)
+        return result;
+    ::kill(pid, SIGINT);
+    Pipe out, err;
+    std::swap(out.fd[0], outFd);
+    std::swap(err.fd[0], errFd);
+    auto deadline = Clock::now() + limit;
+    Drain(out, err, result, deadline);
+    Reap(pid, result, deadline);
     return result;
 }

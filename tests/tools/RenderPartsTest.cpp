@@ -1,0 +1,149 @@
+// The renderer's parts: the export's paint order against the SVG's path elements, the bounds
+// of cubic outlines, and the views of --fit, --rotate and --size.
+#include "ExportPicture.h"
+#include "LeafView.h"
+#include "PaintOrder.h"
+
+#include "CurveText.h"
+#include "SvgExport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 680, kHeight = 500;
+
+std::unique_ptr<graphics::BezierPath> Outline(float x, float y, std::uint32_t fill) {
+    auto path = std::make_unique<graphics::BezierPath>(x, y);
+    path->AddSegment(x + 10, y - 20, x + 30, y - 20, x + 40, y);
+    path->AddSegment(x + 30, y + 20, x + 10, y + 20, x, y);
+    path->fillColour = fill;
+    path->strokeWidth = 0;
+    return path;
+}
+
+std::unique_ptr<GeneratedStem> Stem(float x, float y, bool combined) {
+    auto stem = std::make_unique<GeneratedStem>();
+    stem->blade = Outline(x, y, GeneratedStem::BladeFill);
+    stem->vein = Outline(x + 5, y, GeneratedStem::VeinFill);
+    stem->combined = combined;
+    return stem;
+}
+
+// A root with a plain child whose own child is combined and has a child, and a second child
+// without outlines: every grouping the export knows.
+GeneratedLeaf NestedLeaf(bool combinedRoot) {
+    GeneratedLeaf leaf;
+    leaf.root = Stem(100, 250, combinedRoot);
+    GeneratedStem* plain = leaf.root->AddChild(Stem(200, 200, false));
+    GeneratedStem* combined = plain->AddChild(Stem(300, 150, true));
+    combined->AddChild(Stem(400, 100, false));
+    GeneratedStem* bare = leaf.root->AddChild(std::make_unique<GeneratedStem>());
+    bare->AddChild(Stem(500, 300, false));
+    return leaf;
+}
+
+// The path elements of the SVG in file order.
+std::string PathsOf(const std::string& svg) {
+    std::string paths;
+    for (std::size_t at = svg.find(" <path"); at != std::string::npos;
+         at = svg.find(" <path", at + 1))
+        paths += svg.substr(at, svg.find("/> \n", at) + 4 - at);
+    return paths;
+}
+
+TEST(PaintOrder, IsTheOrderOfTheSvgPathElements) {
+    for (bool combinedRoot : {false, true}) {
+        GeneratedLeaf leaf = NestedLeaf(combinedRoot);
+        std::string painted;
+        ForEachPaintedPath(leaf, [&](const graphics::BezierPath& path) {
+            painted += graphics::PathToSvg(path, kHeight);
+        });
+        EXPECT_EQ(painted, PathsOf(LeafSvgText(leaf, kWidth, kHeight))) << combinedRoot;
+    }
+}
+
+TEST(LeafBounds, AreTheCurvesExtremesNotTheirControlPoints) {
+    GeneratedLeaf leaf;
+    leaf.root = std::make_unique<GeneratedStem>();
+    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeFill);
+    PictureBounds b = LeafBounds(leaf, kHeight);
+    ASSERT_FALSE(b.empty);
+    // The cubic from (100, 250) over (110, 230), (130, 230) to (140, 250) peaks at 3/4 of
+    // the control height; the picture is flipped (y written as 500 - y).
+    EXPECT_NEAR(b.left, 100, 1e-9);
+    EXPECT_NEAR(b.right, 140, 1e-9);
+    EXPECT_NEAR(b.top, 250 - 15, 1e-6);
+    EXPECT_NEAR(b.bottom, 250 + 15, 1e-6);
+    EXPECT_TRUE(LeafBounds(GeneratedLeaf{}, kHeight).empty);
+}
+
+struct ViewCase {
+    const char* what;
+    FrameOptions frame;
+    int width, height; // of the view
+};
+
+TEST(FrameView, FitsTurnsAndScalesTheLeaf) {
+    GeneratedLeaf leaf;
+    leaf.root = std::make_unique<GeneratedStem>();
+    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeFill); // 40 by 30
+    const ViewCase cases[] = {
+        {"none", {}, kWidth, kHeight},
+        {"fit", {true, 0, 0, 0, 0}, 40, 30},
+        {"fit_padded", {true, 5, 0, 0, 0}, 50, 40},
+        {"fit_upright", {true, 0, 90, 0, 0}, 30, 40},
+        {"fit_into_size", {true, 10, 0, 200, 100}, 200, 100},
+        {"size_only", {false, 0, 0, 340, 340}, 340, 340},
+        {"rotate_only", {false, 0, 45, 0, 0}, kWidth, kHeight},
+    };
+    for (const ViewCase& c : cases) {
+        SvgView view = FrameView(leaf, c.frame, kWidth, kHeight);
+        EXPECT_EQ(view.width, c.width) << c.what;
+        EXPECT_EQ(view.height, c.height) << c.what;
+        PictureBounds b = LeafBounds(leaf, kHeight, view);
+        double pad = c.frame.fit ? c.frame.padding : 0;
+        EXPECT_GE(b.left, pad - 1e-6) << c.what;
+        EXPECT_GE(b.top, pad - 1e-6) << c.what;
+        EXPECT_LE(b.right, view.width - pad + 1e-6) << c.what;
+        EXPECT_LE(b.bottom, view.height - pad + 1e-6) << c.what;
+        if (c.frame.fit) { // tight: the leaf touches the padding on one side at least
+            EXPECT_TRUE(std::fabs(b.left - pad) < 1e-6 || std::fabs(b.top - pad) < 1e-6) << c.what;
+        }
+    }
+}
+
+TEST(FrameView, TurnsAboutTheLeafsCentreCounterclockwise) {
+    GeneratedLeaf leaf;
+    leaf.root = std::make_unique<GeneratedStem>();
+    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeFill);
+    FrameOptions turn;
+    turn.rotate = 90;
+    SvgView view = FrameView(leaf, turn, kWidth, kHeight);
+    // The outline's start (100, 250) is its left end; turned upright it is the bottom end.
+    const auto& m = view.matrix;
+    double x = m[0] * 100 + m[2] * 250 + m[4], y = m[1] * 100 + m[3] * 250 + m[5];
+    EXPECT_NEAR(x, 120, 1e-9);
+    EXPECT_NEAR(y, 270, 1e-9);
+}
+
+TEST(ExportPicture, FillsTheOutlineWithItsSvgColour) {
+    GeneratedLeaf leaf;
+    leaf.root = std::make_unique<GeneratedStem>();
+    leaf.root->blade = Outline(100, 250, 0xff204080u); // #804020 in the SVG
+    PngImage image = DrawExportPicture(leaf, kHeight, SvgView{kWidth, kHeight}, 1);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    const std::uint8_t* inside = image.Row(250) + 120 * 4;
+    EXPECT_EQ(inside[0], 0x80);
+    EXPECT_EQ(inside[1], 0x40);
+    EXPECT_EQ(inside[2], 0x20);
+    EXPECT_EQ(inside[3], 255);
+    EXPECT_EQ(image.Row(250)[90 * 4 + 3], 0) << "outside the outline";
+    EXPECT_EQ(image.Row(10)[10 * 4 + 3], 0);
+}
+
+} // namespace
