@@ -17,7 +17,7 @@ public:
 
     EventChain(std::string name, O* object)
         : name(std::move(name)), object(object), handlers(new HandlerList(50, 50)),
-          shares(new int(1)) {
+          shares(new Shares()) {
         std::fputs("Event Chain Created \n", stdout);
     }
     EventChain(const EventChain&) = delete;
@@ -33,12 +33,20 @@ public:
         return Keep(new EventHandlerClass<R, P, O>(receiver, function, std::move(data)));
     }
 
-    // Calls every handler, most recent first, over the list's shared cursor.
+    // Calls every handler, most recent first, over the list's shared cursor. A handler may
+    // destroy the chain with its source: the walk keeps the list alive, and once no chain
+    // holds the list any more it calls no further handler.
     void Fire(P params) {
-        HandlerList& list = *handlers;
-        list.BeginBackward();
-        while (Handler* handler = list.NextBackward())
-            handler->Fire(params, Source(), name);
+        HandlerList* list = handlers;
+        Shares* held = shares;
+        O& source = Source();
+        std::string fired = name;
+        ++held->walks;
+        list->BeginBackward();
+        for (Handler* handler; held->chains > 0 && (handler = list->NextBackward());)
+            handler->Fire(params, source, fired);
+        --held->walks;
+        Release(list, held);
     }
 
     // Links this chain to another: our handlers join its list and we share it from then on.
@@ -64,7 +72,7 @@ private:
         object = other.object;
         handlers = other.handlers;
         shares = other.shares;
-        ++*shares;
+        ++shares->chains;
         return *this;
     }
 
@@ -84,19 +92,31 @@ private:
         }
     }
 
+    // Chains linked to one handler list, and firings walking it right now.
+    struct Shares {
+        int chains = 1;
+        int walks = 0;
+    };
+
     void ReleaseShare() {
-        if (--*shares > 0)
+        --shares->chains;
+        Release(handlers, shares);
+    }
+
+    // The list goes once no chain holds it and no firing walks it.
+    static void Release(HandlerList* list, Shares* held) {
+        if (held->chains > 0 || held->walks > 0)
             return;
-        for (int i = 0; i < handlers->End(); ++i)
-            if (Handler* handler = handlers->Slot(i); handler && --handler->holders == 0)
+        for (int i = 0; i < list->End(); ++i)
+            if (Handler* handler = list->Slot(i); handler && --handler->holders == 0)
                 delete handler;
-        delete handlers;
-        delete shares;
+        delete list;
+        delete held;
         std::fputs("Event Chain Destroyed\n", stdout);
     }
 
     std::string name;
     O* object;
     HandlerList* handlers;
-    int* shares;
+    Shares* shares;
 };

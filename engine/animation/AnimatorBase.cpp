@@ -55,17 +55,18 @@ void AnimatorBase::Progress() {
 void AnimatorBase::Process(std::uint32_t elapsed) {
     if (!paused) {
         progress += speed * static_cast<float>(elapsed);
-        ProgressChanged(TruncateToInt(progress));
-        CheckInterruption();
+        if (!Survives([this] { ProgressChanged(TruncateToInt(progress)); }) || !CheckInterruption())
+            return;
     }
     CheckFinished();
 }
 
 void AnimatorBase::Goto(float position) {
     progress = position;
-    ProgressChanged(TruncateToInt(position));
-    if (!paused)
-        CheckInterruption();
+    if (!Survives([this, position] { ProgressChanged(TruncateToInt(position)); }))
+        return;
+    if (!paused && !CheckInterruption())
+        return;
     CheckFinished();
 }
 
@@ -73,12 +74,12 @@ void AnimatorBase::SetSpeed(float value) {
     speed = value;
 }
 
-void AnimatorBase::CheckInterruption() {
-    if (interruptionTime > 0 && static_cast<float>(interruptionTime) < progress) {
-        interruptionTime = -1;
-        Pause();
-        Interrupted.Fire(empty_event_params{});
-    }
+bool AnimatorBase::CheckInterruption() {
+    if (interruptionTime <= 0 || static_cast<float>(interruptionTime) >= progress)
+        return true;
+    interruptionTime = -1;
+    Pause();
+    return Survives([this] { Interrupted.Fire(empty_event_params{}); });
 }
 
 void AnimatorBase::CheckFinished() {

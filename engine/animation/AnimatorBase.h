@@ -5,6 +5,7 @@
 #include "EventChain.h"
 #include "EventParams.h"
 #include "PointerCollection.h"
+#include "Watchable.h"
 
 #include <cstdint>
 
@@ -43,9 +44,20 @@ public:
     int interruptionTime = -1;
 
 protected:
-    // The interruption rule, then the "Finished" check, as every step ends.
-    void CheckInterruption();
+    // Runs a call that may fire this animator's events; false when a handler destroyed the
+    // animator meanwhile, and then the caller must not touch it any more.
+    template <class Call> bool Survives(Call&& call) {
+        Watcher watcher(life);
+        call();
+        return !watcher.Gone();
+    }
+    // The interruption rule, then the "Finished" check, as every step ends; the first says
+    // whether the animator survived its event.
+    bool CheckInterruption();
     void CheckFinished();
+
+private:
+    Watchable life;
 };
 
 // The current frame time of the main object (0 when there is none).

@@ -57,25 +57,28 @@ int DiscreteAnimatorBase::SelectFrame(int time) const {
     return totalFrames - 1;
 }
 
-void DiscreteAnimatorBase::CheckFrameInterruption() {
+bool DiscreteAnimatorBase::CheckFrameInterruption() {
     bool passed = backward ? interruptionFrame > currentFrame
                            : interruptionFrame >= 0 && interruptionFrame < currentFrame;
     if (!passed)
-        return;
-    // Cleared before firing, so a handler that steps the animator cannot fire it again.
+        return true;
+    // Cleared before firing: a handler may arm the next interruption frame, and one that
+    // steps the animator cannot fire this one again.
     interruptionFrame = -1;
-    frameinterrupted.Fire(empty_event_params{});
+    return Survives([this] { frameinterrupted.Fire(empty_event_params{}); });
 }
 
 void DiscreteAnimatorBase::ProgressChanged(int position) {
     KeepInRun(position);
     int selected = SelectFrame(TruncateToInt(progress));
     if (selected != currentFrame) {
-        framechanged.Fire(frame_change_event_params{currentFrame, selected});
+        frame_change_event_params change{currentFrame, selected};
+        if (!Survives([this, change] { framechanged.Fire(change); }))
+            return;
         currentFrame = selected;
     }
-    CheckFrameInterruption();
-    FrameChanged(currentFrame);
+    if (CheckFrameInterruption())
+        FrameChanged(currentFrame);
 }
 
 bool DiscreteAnimatorBase::IsFinished() {

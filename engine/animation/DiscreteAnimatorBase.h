@@ -60,7 +60,9 @@ private:
     // Steps 1 to 3 of frame selection: wrap or stop at the ends of the run.
     void KeepInRun(int position);
     int SelectFrame(int time) const;
-    void CheckFrameInterruption();
+    // Fires "frameinterrupted" when the interruption frame is passed; false when a handler
+    // destroyed the animator.
+    bool CheckFrameInterruption();
 };
 
 } // namespace vxn

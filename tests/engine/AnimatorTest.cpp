@@ -246,4 +246,56 @@ TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheRegistry) {
     Frame();
 }
 
+// A strip that one of its own event handlers deletes.
+struct OwnedStrip {
+    std::unique_ptr<FrameStrip> strip;
+    int deletions = 0;
+};
+
+template <class Params, class Source> void DeleteStrip(Params, Source&, Any data, std::string) {
+    auto* owned = data.As<OwnedStrip*>();
+    ++owned->deletions;
+    owned->strip.reset();
+}
+
+struct DeletionCase {
+    const char* name;
+    void (*arm)(OwnedStrip& owned);
+};
+
+TEST_F(AnimatorTest, AnimatorDeletedByAnyOfItsOwnHandlersStopsSafely) {
+    const DeletionCase cases[] = {
+        {"framechanged",
+         [](OwnedStrip& o) {
+             o.strip->framechanged.Register(
+                 DeleteStrip<vxn::frame_change_event_params, DiscreteAnimatorBase>, Any::Of(&o));
+         }},
+        {"frameinterrupted",
+         [](OwnedStrip& o) {
+             o.strip->SetInterruptFrame(0);
+             o.strip->frameinterrupted.Register(
+                 DeleteStrip<empty_event_params, DiscreteAnimatorBase>, Any::Of(&o));
+         }},
+        {"Interrupted",
+         [](OwnedStrip& o) {
+             o.strip->interruptionTime = 50;
+             o.strip->Interrupted.Register(DeleteStrip<empty_event_params, AnimatorBase>,
+                                           Any::Of(&o));
+         }},
+        {"Finished",
+         [](OwnedStrip& o) {
+             o.strip->SetLoop(false);
+             o.strip->Finished.Register(DeleteStrip<empty_event_params, AnimatorBase>, Any::Of(&o));
+         }},
+    };
+    for (const DeletionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnedStrip owned{std::make_unique<FrameStrip>(std::vector<int>{100, 100, 200})};
+        c.arm(owned);
+        RunUntil(Elapsed() + 500);
+        EXPECT_EQ(owned.strip, nullptr);
+        EXPECT_EQ(owned.deletions, 1);
+    }
+}
+
 } // namespace

@@ -144,4 +144,39 @@ TEST_F(LayerEffectsTest, EffectsWithoutALayerRunHarmlessly) {
     EXPECT_TRUE(resizer.IsFinished());
 }
 
+// An effect that a "Finished" handler deletes (a closing animation that frees itself).
+template <class Effect> struct Owned {
+    std::unique_ptr<Effect> effect;
+    std::vector<std::string>* log = nullptr;
+};
+
+template <class Effect>
+void DeleteEffect(empty_event_params, vxn::AnimatorBase&, Any data, std::string name) {
+    auto* owned = data.As<Owned<Effect>*>();
+    owned->log->push_back("deleted on " + name);
+    owned->effect.reset();
+}
+
+TEST_F(LayerEffectsTest, EffectDeletedByItsOwnFinishedHandlerStopsSafely) {
+    vxn::LayerBase layer(0, 0, 20, 20);
+    for (bool onBaseChain : {false, true}) {
+        SCOPED_TRACE(onBaseChain ? "base chain" : "effect's own chain");
+        std::vector<std::string> log;
+        Owned<LayerMover> mover{std::make_unique<LayerMover>(&layer), &log};
+        Owned<LayerResizer> resizer{std::make_unique<LayerResizer>(&layer), &log};
+        auto& moverChain =
+            onBaseChain ? mover.effect->AnimatorBase::Finished : mover.effect->Finished;
+        auto& resizerChain =
+            onBaseChain ? resizer.effect->AnimatorBase::Finished : resizer.effect->Finished;
+        moverChain.Register(DeleteEffect<LayerMover>, Any::Of(&mover));
+        resizerChain.Register(DeleteEffect<LayerResizer>, Any::Of(&resizer));
+        mover.effect->Move(0, 0, 100, 0, 100);
+        resizer.effect->Resize(50, 0, 0, 20, 20, 0, 0, 40, 40);
+        RunUntil(Elapsed() + 300);
+        EXPECT_EQ(mover.effect, nullptr);
+        EXPECT_EQ(resizer.effect, nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"deleted on Finished", "deleted on Finished"}));
+    }
+}
+
 } // namespace
