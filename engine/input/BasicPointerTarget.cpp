@@ -6,19 +6,22 @@
 
 namespace vxn {
 
-// Keeps regions alive while callbacks run; removals made meanwhile are applied at the end.
+// Keeps regions alive while callbacks run; removals made meanwhile are applied when the
+// outermost walk ends. A walk whose target a callback destroyed touches nothing more.
 class RegionWalk {
 public:
-    explicit RegionWalk(BasicPointerTarget& target) : target(target) { ++target.walks; }
+    explicit RegionWalk(BasicPointerTarget& target) : target(target), watcher(target.life) {}
     ~RegionWalk() {
-        if (--target.walks == 0)
+        if (!watcher.Gone() && watcher.Outermost())
             target.ReleaseRemoved();
     }
     RegionWalk(const RegionWalk&) = delete;
     RegionWalk& operator=(const RegionWalk&) = delete;
+    bool Gone() const { return watcher.Gone(); }
 
 private:
     BasicPointerTarget& target;
+    Watcher watcher;
 };
 
 BasicPointerTarget::BasicPointerTarget() {
@@ -65,19 +68,39 @@ bool BasicPointerTarget::PropagateScrollEvent(int amount, int event, int px, int
     return false;
 }
 
-template <class Pick>
-MouseEventObject* BasicPointerTarget::FirstAccepting(int event, int px, int py, Pick pick) {
+template <class Offer>
+MouseEventObject* BasicPointerTarget::FirstAccepting(int px, int py, Offer offer) {
     RegionWalk walk(*this);
     auto it = regions.OrderedFirst();
     while (MouseEventObject* region = it.Next()) {
         if (!region->enabled || !region->Contains(px, py))
             continue;
-        if (PointerCallback callback = pick(*region);
-            callback && callback(event, px, py, region->data))
-            return region;
+        bool accepted = offer(*region);
+        if (walk.Gone())
+            return nullptr;
+        if (accepted)
+            return region->removed ? nullptr : region;
     }
     return nullptr;
 }
+
+namespace {
+// Offers of the event to one callback of a region: read before the call, nothing after it.
+auto Offering(PointerCallback MouseEventObject::*callback, int event, int px, int py) {
+    return [=](MouseEventObject& region) {
+        PointerCallback call = region.*callback;
+        return call && call(event, px, py, region.data);
+    };
+}
+
+auto WheelOffering(WheelCallback MouseEventObject::*callback, int amount, int event, int px,
+                   int py) {
+    return [=](MouseEventObject& region) {
+        WheelCallback call = region.*callback;
+        return call && call(amount, event, px, py, region.data);
+    };
+}
+} // namespace
 
 bool BasicPointerTarget::FireClick(int event, int px, int py) {
     RegionWalk walk(*this);
@@ -91,14 +114,15 @@ bool BasicPointerTarget::FireClick(int event, int px, int py) {
             continue;
         if (region->click(event, px, py, region->data))
             handled = true;
+        if (walk.Gone())
+            break;
     }
     return handled;
 }
-
 bool BasicPointerTarget::FireDown(int event, int px, int py) {
-    auto pick = [](const MouseEventObject& r) { return r.down; };
-    if (MouseEventObject* accepted = FirstAccepting(event, px, py, pick); accepted)
-        PointerState::Instance().pressed = accepted->removed ? nullptr : accepted;
+    auto offer = Offering(&MouseEventObject::down, event, px, py);
+    if (MouseEventObject* accepted = FirstAccepting(px, py, offer))
+        PointerState::Instance().pressed = accepted;
     return true;
 }
 
@@ -112,7 +136,7 @@ bool BasicPointerTarget::FireUp(int event, int px, int py) {
 }
 
 bool BasicPointerTarget::FireDoubleClick(int event, int px, int py) {
-    FirstAccepting(event, px, py, [](const MouseEventObject& r) { return r.doubleClick; });
+    FirstAccepting(px, py, Offering(&MouseEventObject::doubleClick, event, px, py));
     return true;
 }
 
@@ -128,20 +152,23 @@ bool BasicPointerTarget::FireOver(int event, int px, int py) {
 }
 
 bool BasicPointerTarget::FireOut(int event, int px, int py) {
-    FirstAccepting(event, px, py, [](const MouseEventObject& r) { return r.out; });
+    FirstAccepting(px, py, Offering(&MouseEventObject::out, event, px, py));
     return true;
 }
 
 bool BasicPointerTarget::FireMove(int event, int px, int py) {
     RegionWalk walk(*this);
     auto it = regions.OrderedFirst();
-    while (MouseEventObject* region = it.Next())
-        if (MoveOver(*region, event, px, py))
-            return true;
+    while (MouseEventObject* region = it.Next()) {
+        bool handled = MoveOver(walk, *region, event, px, py);
+        if (handled || walk.Gone())
+            return handled;
+    }
     return false;
 }
 
-bool BasicPointerTarget::MoveOver(MouseEventObject& region, int event, int px, int py) {
+bool BasicPointerTarget::MoveOver(const RegionWalk& walk, MouseEventObject& region, int event,
+                                  int px, int py) {
     PointerState& state = PointerState::Instance();
     bool inside = region.Contains(px, py);
     if (inside && region.enabled && !state.hoverClaimed) {
@@ -149,9 +176,16 @@ bool BasicPointerTarget::MoveOver(MouseEventObject& region, int event, int px, i
             state.hoverClaimed = true;
         } else if (region.over) {
             MouseEventObject* previous = state.hovered;
-            if (previous && previous->out)
+            if (previous && previous->out) {
                 previous->out(PointerEvent::Out, px, py, previous->data);
-            if (region.over(PointerEvent::Over, px, py, region.data)) {
+                // The out may have closed this target or taken this region away.
+                if (walk.Gone() || !region.over)
+                    return false;
+            }
+            bool taken = region.over(PointerEvent::Over, px, py, region.data);
+            if (walk.Gone())
+                return taken;
+            if (taken) {
                 state.hovered = region.removed ? nullptr : &region;
                 state.hoverClaimed = true;
                 return true;
@@ -164,22 +198,13 @@ bool BasicPointerTarget::MoveOver(MouseEventObject& region, int event, int px, i
 }
 
 bool BasicPointerTarget::FireVScroll(int amount, int event, int px, int py) {
-    RegionWalk walk(*this);
-    auto it = regions.OrderedFirst();
-    while (MouseEventObject* region = it.Next())
-        if (region->enabled && region->verticalWheel && region->Contains(px, py) &&
-            region->verticalWheel(amount, event, px, py, region->data))
-            break;
+    FirstAccepting(px, py, WheelOffering(&MouseEventObject::verticalWheel, amount, event, px, py));
     return true;
 }
 
 bool BasicPointerTarget::FireHScroll(int amount, int event, int px, int py) {
-    RegionWalk walk(*this);
-    auto it = regions.OrderedFirst();
-    while (MouseEventObject* region = it.Next())
-        if (region->enabled && region->horizontalWheel && region->Contains(px, py) &&
-            region->horizontalWheel(amount, event, px, py, region->data))
-            break;
+    FirstAccepting(px, py,
+                   WheelOffering(&MouseEventObject::horizontalWheel, amount, event, px, py));
     return true;
 }
 
@@ -213,7 +238,7 @@ void UnregisterMouseEvent(MouseEventObject* region) {
         return;
     BasicPointerTarget& owner = *region->owner;
     PointerState::Instance().Forget(region);
-    if (owner.walks == 0) {
+    if (!owner.life.Watched()) {
         owner.Release(region);
         return;
     }

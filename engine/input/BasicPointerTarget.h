@@ -4,8 +4,11 @@
 
 #include "LinkedList.h"
 #include "MouseEventObject.h"
+#include "Watchable.h"
 
 namespace vxn {
+
+class RegionWalk;
 
 class BasicPointerTarget {
 public:
@@ -38,13 +41,15 @@ private:
     void Release(MouseEventObject* region);
     void ReleaseRemoved();
 
-    // The first enabled region holding the point whose chosen callback returns true.
-    template <class Pick> MouseEventObject* FirstAccepting(int event, int px, int py, Pick pick);
+    // The first enabled region holding the point that the offer (a call of one of its
+    // callbacks) accepts; none when it was removed meanwhile or this target was destroyed.
+    template <class Offer> MouseEventObject* FirstAccepting(int px, int py, Offer offer);
     // One region's part of the move walk; true ends the walk.
-    bool MoveOver(MouseEventObject& region, int event, int px, int py);
+    bool MoveOver(const RegionWalk& walk, MouseEventObject& region, int event, int px, int py);
 
-    // Walks in progress over the regions; removals wait until they end.
-    int walks = 0;
+    // Watched while walks run over the regions: removals wait until they end, and a walk
+    // learns when a callback destroyed this target.
+    Watchable life;
 };
 
 // Registers an enabled region with the given callbacks (any may be null) and no wheel

@@ -29,10 +29,11 @@ bool WidgetLayer::PropagateMouseEvent(int event, int px, int py) {
         return false;
     if (!Inside(px, py) && !TravelsOutside(event))
         return false;
-    if (PropagateToSubLayers(event, px, py))
+    Walk walk(*this);
+    if (PropagateToSubLayers(walk, event, px, py))
         return true;
-    // A handler below may have hidden this layer (a closing frame, say).
-    if (!visible)
+    // A handler below may have closed this layer, or hidden it (a closing frame, say).
+    if (walk.Gone() || !visible)
         return false;
     if (Inside(px, py) || ReachesOwnRegionsOutside(event))
         return BasicPointerTarget::PropagateMouseEvent(event, px - x, py - y);
@@ -42,9 +43,10 @@ bool WidgetLayer::PropagateMouseEvent(int event, int px, int py) {
 bool WidgetLayer::PropagateScrollEvent(int amount, int event, int px, int py) {
     if (!visible || !Inside(px, py))
         return false;
-    if (ScrollSubLayers(amount, event, px, py))
+    Walk walk(*this);
+    if (ScrollSubLayers(walk, amount, event, px, py))
         return true;
-    if (!visible || !Inside(px, py))
+    if (walk.Gone() || !visible || !Inside(px, py))
         return false;
     return BasicPointerTarget::PropagateScrollEvent(amount, event, px - x, py - y);
 }

@@ -11,17 +11,44 @@ LayerBase::LayerBase(int x, int y, int width, int height)
 
 LayerBase::~LayerBase() {
     if (parent)
-        parent->layers.Remove(this);
-    auto it = layers.First();
-    while (LayerBase* child = it.Next())
-        child->parent = nullptr;
+        parent->RemoveLayer(this);
+    for (auto* node = layers.FirstNode(); node; node = node->next)
+        if (node->item)
+            node->item->parent = nullptr;
+}
+
+LayerBase::Walk::~Walk() {
+    if (!watcher.Gone() && watcher.Outermost() && layer.removedDuringWalk)
+        layer.DropRemovedEntries();
 }
 
 void LayerBase::Add(LayerBase* layer, int order) {
     if (!layer)
         return;
+    if (layer->parent)
+        layer->parent->RemoveLayer(layer);
     layer->parent = this;
     layers.Add(layer, static_cast<float>(order));
+}
+
+void LayerBase::RemoveLayer(LayerBase* layer) {
+    auto* node = layer ? layers.FindNode(layer) : nullptr;
+    if (!node)
+        return;
+    layer->parent = nullptr;
+    if (!life.Watched()) {
+        layers.Remove(node);
+        return;
+    }
+    // A walk may be standing on this entry or the next: empty it, drop it when the walk ends.
+    node->item = nullptr;
+    removedDuringWalk = true;
+}
+
+void LayerBase::DropRemovedEntries() {
+    removedDuringWalk = false;
+    while (auto* node = layers.FindNode(nullptr))
+        layers.Remove(node);
 }
 
 void LayerBase::Render() {
@@ -35,9 +62,10 @@ void LayerBase::Render() {
 }
 
 void LayerBase::RenderSubLayers() {
-    auto it = layers.OrderedLast();
-    while (LayerBase* layer = it.Next())
-        layer->Render();
+    Walk walk(*this);
+    for (auto* node = layers.OrderedLastNode(); node && !walk.Gone(); node = node->orderedPrev)
+        if (node->item)
+            node->item->Render();
 }
 
 bool LayerBase::StrictlyInside(int px, int py) const {
@@ -50,19 +78,29 @@ bool LayerBase::PassesOutside(int event) {
     return (event & 16) != 0 || ((event & (1 | 2 | 4 | 32)) != 0 && HasPressedRegion());
 }
 
-bool LayerBase::PropagateToSubLayers(int event, int px, int py) {
-    auto it = layers.OrderedFirst();
-    while (LayerBase* layer = it.Next())
-        if (layer->PropagateMouseEvent(event, px - x, py - y))
-            return true;
+bool LayerBase::PropagateToSubLayers(Walk& walk, int event, int px, int py) {
+    int inX = px - x;
+    int inY = py - y;
+    for (auto* node = layers.OrderedFirstNode(); node; node = node->orderedNext) {
+        if (!node->item)
+            continue;
+        bool handled = node->item->PropagateMouseEvent(event, inX, inY);
+        if (handled || walk.Gone())
+            return handled;
+    }
     return false;
 }
 
-bool LayerBase::ScrollSubLayers(int amount, int event, int px, int py) {
-    auto it = layers.OrderedFirst();
-    while (LayerBase* layer = it.Next())
-        if (layer->PropagateScrollEvent(amount, event, px - x, py - y))
-            return true;
+bool LayerBase::ScrollSubLayers(Walk& walk, int amount, int event, int px, int py) {
+    int inX = px - x;
+    int inY = py - y;
+    for (auto* node = layers.OrderedFirstNode(); node; node = node->orderedNext) {
+        if (!node->item)
+            continue;
+        bool handled = node->item->PropagateScrollEvent(amount, event, inX, inY);
+        if (handled || walk.Gone())
+            return handled;
+    }
     return false;
 }
 
@@ -71,13 +109,15 @@ bool LayerBase::PropagateMouseEvent(int event, int px, int py) {
         return false;
     if (!StrictlyInside(px, py) && !PassesOutside(event))
         return false;
-    return PropagateToSubLayers(event, px, py);
+    Walk walk(*this);
+    return PropagateToSubLayers(walk, event, px, py);
 }
 
 bool LayerBase::PropagateScrollEvent(int amount, int event, int px, int py) {
     if (!visible || !StrictlyInside(px, py))
         return false;
-    return ScrollSubLayers(amount, event, px, py);
+    Walk walk(*this);
+    return ScrollSubLayers(walk, amount, event, px, py);
 }
 
 } // namespace vxn

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LinkedList.h"
+#include "Watchable.h"
 
 namespace vxn {
 
@@ -14,13 +15,19 @@ public:
     LayerBase& operator=(const LayerBase&) = delete;
 
     // Smaller keys are drawn later (on top); among equal keys the later added is on top.
+    // A layer that has a parent leaves it first: a layer is in one list only.
     virtual void Add(LayerBase* layer, int order);
     virtual void Render();
     // Pointer events in the parent's coordinates; true when a region handled it.
     virtual bool PropagateMouseEvent(int event, int px, int py);
     virtual bool PropagateScrollEvent(int amount, int event, int px, int py);
 
+    // Takes a sub-layer out of the tree (it is not destroyed). During a walk over the
+    // sub-layers its entry stays, empty, until the walk ends.
+    void RemoveLayer(LayerBase* layer);
+
     bool visible = true;
+    // Change it through Add and RemoveLayer only: walks may be running over it.
     LinkedList<LayerBase> layers;
     LayerBase* parent = nullptr;
     int width;
@@ -29,14 +36,38 @@ public:
     int y;
 
 protected:
+    // Marks a walk over the sub-layers, or any call into handlers that may change them:
+    // removals wait for the outermost walk to end, and the walk learns when a handler
+    // destroyed this layer.
+    class Walk {
+    public:
+        explicit Walk(LayerBase& layer) : layer(layer), watcher(layer.life) {}
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        bool Gone() const { return watcher.Gone(); }
+
+    private:
+        LayerBase& layer;
+        Watcher watcher;
+    };
+
     // Largest key first, so the smallest key ends up on top.
     void RenderSubLayers();
     bool StrictlyInside(int px, int py) const;
-    // Offers the event to the sub-layers in ascending key order, point moved inside.
-    bool PropagateToSubLayers(int event, int px, int py);
-    bool ScrollSubLayers(int amount, int event, int px, int py);
+    // Offers the event to the sub-layers in ascending key order, point moved inside; the
+    // walk tells the caller whether this layer still exists afterwards.
+    bool PropagateToSubLayers(Walk& walk, int event, int px, int py);
+    bool ScrollSubLayers(Walk& walk, int amount, int event, int px, int py);
     // Events that travel on outside a layer: button-ups, and clicks while a button is held.
     static bool PassesOutside(int event);
+
+private:
+    // Drops the entries of sub-layers removed during a walk.
+    void DropRemovedEntries();
+
+    Watchable life;
+    bool removedDuringWalk = false;
 };
 
 } // namespace vxn

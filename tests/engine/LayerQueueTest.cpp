@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -156,6 +157,56 @@ TEST(LayerTreeTest, DestroyedLayersLeaveTheTree) {
     EXPECT_EQ(parent->layers.GetCount(), 1);
     parent.reset();
     EXPECT_EQ(survivor.parent, nullptr);
+}
+
+// A layer whose drawing destroys another layer (a widget closing a neighbour as it draws).
+class DestroyingLayer : public vxn::LayerBase {
+public:
+    explicit DestroyingLayer(std::unique_ptr<vxn::LayerBase>& victim)
+        : LayerBase(0, 0, 1, 1), victim(victim) {}
+    void Render() override {
+        ++renders;
+        victim.reset();
+    }
+    std::unique_ptr<vxn::LayerBase>& victim;
+    int renders = 0;
+};
+
+// Counts its own drawing.
+class CountingLayer : public vxn::LayerBase {
+public:
+    CountingLayer() : LayerBase(0, 0, 1, 1) {}
+    void Render() override { ++renders; }
+    int renders = 0;
+};
+
+TEST(LayerTreeTest, SiblingDestroyedWhileTheParentDrawsIsSkippedAndLeavesTheTree) {
+    vxn::LayerBase root(0, 0, 100, 100);
+    CountingLayer last;
+    auto victim = std::make_unique<vxn::LayerBase>(0, 0, 1, 1);
+    DestroyingLayer destroyer(victim);
+    root.Add(&last, 1);
+    root.Add(victim.get(), 5);
+    root.Add(&destroyer, 10); // drawn first, then the victim's turn would come
+    root.Render();
+    EXPECT_EQ(victim, nullptr);
+    EXPECT_EQ(destroyer.renders, 1);
+    EXPECT_EQ(last.renders, 1);
+    EXPECT_EQ(root.layers.GetCount(), 2);
+    root.Render();
+    EXPECT_EQ(last.renders, 2);
+}
+
+TEST(LayerTreeTest, AddingALayerElsewhereTakesItOutOfItsOldParent) {
+    vxn::LayerBase first(0, 0, 10, 10), second(0, 0, 10, 10);
+    auto moved = std::make_unique<vxn::LayerBase>(0, 0, 1, 1);
+    first.Add(moved.get(), 0);
+    second.Add(moved.get(), 0);
+    EXPECT_EQ(first.layers.GetCount(), 0);
+    EXPECT_EQ(second.layers.GetCount(), 1);
+    EXPECT_EQ(moved->parent, &second);
+    moved.reset();
+    EXPECT_EQ(second.layers.GetCount(), 0);
 }
 
 TEST(GraphicTest, TextureImagesForwardAndDoNothingWithoutTexture) {

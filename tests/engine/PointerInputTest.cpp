@@ -307,4 +307,180 @@ TEST_F(PointerInputTest, DestroyingALayerReleasesItsPressAndHover) {
     EXPECT_EQ(log, Log{});
 }
 
+// A widget layer that its own region's callbacks destroy (a click that closes a dialog).
+struct Closing {
+    std::unique_ptr<vxn::WidgetLayer> layer;
+    int calls = 0;
+};
+
+bool CloseLayer(int, int, int, void* data) {
+    auto* closing = static_cast<Closing*>(data);
+    ++closing->calls;
+    closing->layer.reset();
+    return false;
+}
+
+bool CloseLayerOnWheel(int, int event, int x, int y, void* data) {
+    return CloseLayer(event, x, y, data);
+}
+
+bool Accept(int, int, int, void*) {
+    return true;
+}
+
+struct ClosingCase {
+    const char* name;
+    // Puts the closing callback on the region (and whatever it needs to be reached).
+    void (*arm)(vxn::MouseEventObject& region);
+    std::vector<platform::Message> messages;
+    // Cursor positions for frames of their own (hover and move).
+    std::vector<std::pair<int, int>> moves;
+};
+
+platform::Message WheelAt(int x, int y) {
+    platform::Message wheel = Button(MessageType::VerticalWheel, x, y);
+    wheel.wheelDelta = 120;
+    return wheel;
+}
+
+TEST_F(PointerInputTest, LayerClosedByItsOwnRegionCallbackEndsTheWalkSafely) {
+    const ClosingCase cases[] = {
+        {"click",
+         [](vxn::MouseEventObject& r) { r.click = CloseLayer; },
+         {Button(MessageType::ButtonUp, 450, 130)},
+         {}},
+        {"down",
+         [](vxn::MouseEventObject& r) { r.down = CloseLayer; },
+         {Button(MessageType::ButtonDown, 450, 130)},
+         {}},
+        {"accepted down",
+         [](vxn::MouseEventObject& r) {
+             r.down = Accept;
+             r.up = CloseLayer;
+         },
+         {Button(MessageType::ButtonDown, 450, 130), Button(MessageType::ButtonUp, 450, 130)},
+         {}},
+        {"double click",
+         [](vxn::MouseEventObject& r) { r.doubleClick = CloseLayer; },
+         {Button(MessageType::DoubleClick, 450, 130)},
+         {}},
+        {"wheel",
+         [](vxn::MouseEventObject& r) { r.verticalWheel = CloseLayerOnWheel; },
+         {WheelAt(450, 130)},
+         {}},
+        {"over", [](vxn::MouseEventObject& r) { r.over = CloseLayer; }, {}, {{450, 130}}},
+        {"move", [](vxn::MouseEventObject& r) { r.move = CloseLayer; }, {}, {{450, 130}}},
+        {"out in the hover check",
+         [](vxn::MouseEventObject& r) {
+             r.over = Accept;
+             r.out = CloseLayer;
+         },
+         {},
+         {{450, 130}, {900, 600}}},
+    };
+    for (const ClosingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Closing closing;
+        closing.layer = std::make_unique<vxn::WidgetLayer>(400, 100, 200, 100);
+        main->Add(closing.layer.get(), 0);
+        // An older region under the same point: the walk would reach it next.
+        Probe older{"older", false, &log};
+        AddRegion(*closing.layer, older, 0, 0, 200, 100);
+        vxn::MouseEventObject* region =
+            vxn::RegisterMouseEvent(closing.layer.get(), &closing, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, 0, 0, 200, 100);
+        c.arm(*region);
+        log.clear();
+        for (const platform::Message& message : c.messages)
+            SendAt(message);
+        for (auto [x, y] : c.moves) {
+            CursorAt(x, y);
+            Frame();
+        }
+        EXPECT_EQ(closing.layer, nullptr);
+        EXPECT_EQ(closing.calls, 1);
+        EXPECT_FALSE(vxn::HasPressedRegion());
+        Frame();
+    }
+}
+
+TEST_F(PointerInputTest, HoverMovingToANeighbourWhoseOutClosesTheLayerEndsTheWalkSafely) {
+    Closing closing;
+    closing.layer = std::make_unique<vxn::WidgetLayer>(400, 100, 200, 100);
+    main->Add(closing.layer.get(), 0);
+    Probe neighbour{"neighbour", true, &log};
+    AddRegion(*closing.layer, neighbour, 100, 0, 200, 100, true);
+    vxn::MouseEventObject* left =
+        vxn::RegisterMouseEvent(closing.layer.get(), &closing, nullptr, Accept, CloseLayer, nullptr,
+                                nullptr, nullptr, nullptr, 0, 0, 100, 100);
+    ASSERT_NE(left, nullptr);
+    CursorAt(450, 150);
+    Frame();
+    CursorAt(550, 150); // the neighbour's over comes after the out that closes everything
+    Frame();
+    EXPECT_EQ(closing.layer, nullptr);
+    EXPECT_EQ(closing.calls, 1);
+    EXPECT_EQ(log, Log{});
+}
+
+// A frame with a button inside it; the button's click closes the whole frame.
+struct Dialog {
+    Dialog() : frame(400, 100, 200, 100), button(10, 10, 100, 50) { frame.Add(&button, 0); }
+    vxn::WidgetLayer frame;
+    vxn::WidgetLayer button;
+};
+
+struct ClosingDialog {
+    std::unique_ptr<Dialog> dialog;
+    bool answer = false;
+};
+
+bool CloseDialog(int, int, int, void* data) {
+    auto* closing = static_cast<ClosingDialog*>(data);
+    closing->dialog.reset();
+    return closing->answer;
+}
+
+TEST_F(PointerInputTest, ButtonThatClosesItsFrameEndsEveryWalkSafely) {
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "handled" : "not handled");
+        ClosingDialog closing{std::make_unique<Dialog>(), answer};
+        main->Add(&closing.dialog->frame, 0);
+        vxn::RegisterMouseEvent(&closing.dialog->button, &closing, CloseDialog, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, 0, 0, 100, 50);
+        // The frame's own region would hear the click next.
+        Probe frameRegion{"frame", true, &log};
+        AddRegion(closing.dialog->frame, frameRegion, 0, 0, 200, 100);
+        log.clear();
+        SendAt(Button(MessageType::ButtonUp, 450, 130));
+        EXPECT_EQ(closing.dialog, nullptr);
+        EXPECT_EQ(log, Log{});
+    }
+}
+
+struct Sibling {
+    std::unique_ptr<vxn::WidgetLayer> layer;
+};
+
+bool DestroySibling(int, int, int, void* data) {
+    static_cast<Sibling*>(data)->layer.reset();
+    return false;
+}
+
+TEST_F(PointerInputTest, SiblingDestroyedWhileTheParentOffersItTheEventIsSkipped) {
+    Sibling sibling{std::make_unique<vxn::WidgetLayer>(100, 100, 200, 100)};
+    Probe probe{"sibling", true, &log};
+    AddRegion(*sibling.layer, probe, 0, 0, 200, 100);
+    main->Add(sibling.layer.get(), 0);
+    vxn::WidgetLayer front(100, 100, 200, 100);
+    main->Add(&front, 0); // added later: offered the event first
+    vxn::RegisterMouseEvent(&front, &sibling, DestroySibling, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, 0, 0, 200, 100);
+    int before = main->layers.GetCount();
+    vxn::HandlePointerMessage(Button(MessageType::ButtonUp, 150, 130));
+    EXPECT_EQ(sibling.layer, nullptr);
+    EXPECT_EQ(log, Log{});
+    EXPECT_EQ(main->layers.GetCount(), before - 1);
+}
+
 } // namespace
