@@ -2,10 +2,13 @@
 // frame drawing and the window procedure.
 #include "VXNMain.h"
 
+#include "AnimatorBase.h"
 #include "DrawingState.h"
 #include "KeyboardMessages.h"
+#include "Pointer.h"
+#include "PointerEvents.h"
 #include "PointerMessages.h"
-#include "StartupHooks.h"
+#include "PointerState.h"
 
 #include <GL/gl.h>
 
@@ -27,11 +30,6 @@ constexpr const char* FullScreenFailedText =
     "m modu se\xC3\xA7ildi";
 constexpr const char* FullScreenFailedCaption = "Initialize / Ba\xC5\x9Flang\xC4\xB1\xC3\xA7";
 
-void AdvanceAnimators(IntervalObject*, void*) {
-    if (StartupHooks::advanceAnimators)
-        StartupHooks::advanceAnimators();
-}
-
 } // namespace
 
 VXNMain::VXNMain(std::unique_ptr<platform::WindowSystem> windowSystem)
@@ -40,6 +38,7 @@ VXNMain::VXNMain(std::unique_ptr<platform::WindowSystem> windowSystem)
     CurrentTime = system->Milliseconds();
     // Component-object services have no counterpart here.
     instance = this;
+    RegisterRootTarget(this, 0.0f);
 }
 
 VXNMain::~VXNMain() {
@@ -55,20 +54,22 @@ VXNMain* VXNMain::Instance() {
     return instance;
 }
 
-void VXNMain::Initialize(const std::string& title, const platform::Icon* icon) {
-    if (StartupHooks::markSystemCursorShown)
-        StartupHooks::markSystemCursorShown();
+StartupReport VXNMain::Initialize(const std::string& title, const platform::Icon* icon,
+                                  const EngineServices& services) {
+    StartupReport report;
+    MarkSystemCursorShown();
     CreateMainWindow(fullScreen, systemName, title, icon, width, height, bitsPerPixel);
     deviceContext = InitializeGraphics(bitsPerPixel, width, height);
-    if (StartupHooks::openAudio)
-        StartupHooks::openAudio(*this);
-    if (StartupHooks::clearModifierKeys)
-        StartupHooks::clearModifierKeys();
-    RegisterInterval(0, nullptr, AdvanceAnimators);
-    if (StartupHooks::initializePointer)
-        StartupHooks::initializePointer(*this);
-    if (StartupHooks::initializeWidgets)
-        StartupHooks::initializeWidgets(*this);
+    if (services.audio)
+        report.audioOpened = services.audio->OpenAudio(*this);
+    ClearModifierKeys();
+    RegisterInterval(0, nullptr, [](IntervalObject*, void*) { AdvanceAnimators(); });
+    InitializePointer(*this);
+    if (services.widgets) {
+        services.widgets->InitializeWidgets(*this);
+        report.widgetsStarted = true;
+    }
+    return report;
 }
 
 void VXNMain::CreateMainWindow(bool& wantFullScreen, const std::string& className,

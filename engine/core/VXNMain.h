@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BasicPointerTarget.h"
+#include "EngineServices.h"
 #include "EventChain.h"
 #include "EventParams.h"
 #include "IntervalObject.h"
@@ -30,15 +31,25 @@ extern platform::WindowSystem* MainWindow;
 
 class VXNMain : public LayerBase, public BasicPointerTarget {
 public:
-    // Becomes the process-wide main object. There is deliberately no default constructor:
-    // event chains give default-constructible sources a placeholder object of their own.
+    // Becomes the process-wide main object and the root that pointer events enter through.
+    // There is deliberately no default constructor: event chains give default-constructible
+    // sources a placeholder object of their own.
     explicit VXNMain(std::unique_ptr<platform::WindowSystem> system);
     ~VXNMain() override;
 
     // The single main object, or null.
     static VXNMain* Instance();
 
-    void Initialize(const std::string& title, const platform::Icon* icon);
+    // Start-up, once, before any layer is added; every step runs here, in this order:
+    //  1. the system cursor is marked shown;   2. the window is created;
+    //  3. the OpenGL context is made;          4. audio opens (services.audio);
+    //  5. the modifier keys are cleared;       6. the interval that advances every animator;
+    //  7. the engine pointer (its layer and handlers);
+    //  8. the widget library starts (services.widgets).
+    // A service left out skips its step, and the report says so: without audio the program
+    // is silent, without the widget library there is no global widget layer.
+    StartupReport Initialize(const std::string& title, const platform::Icon* icon,
+                             const EngineServices& services = {});
 
     // Start of a frame: clock, frame-rate count, at most one message, hover check.
     void PumpMessages();

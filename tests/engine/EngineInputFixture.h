@@ -2,7 +2,6 @@
 // scripted window system, frames at chosen times, and probes that log what they receive.
 #pragma once
 
-#include "InputHooks.h"
 #include "Pointer.h"
 #include "ScriptedWindowSystem.h"
 #include "VXNMain.h"
@@ -45,7 +44,6 @@ protected:
     static constexpr std::uint32_t StartTime = 10000;
 
     void SetUp() override {
-        vxn::InstallInputHooks();
         auto scripted = std::make_unique<platform::ScriptedWindowSystem>();
         system = scripted.get();
         system->SetTime(StartTime);

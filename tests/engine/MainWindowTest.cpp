@@ -1,8 +1,11 @@
 // Start-up on the scripted window system: the window's exact client size and position,
-// the full-screen fallback, and the order of the start-up steps.
+// the full-screen fallback, the order of the start-up steps and what runs without services.
+#include "LayerMover.h"
+#include "Pointer.h"
+#include "PointerEvents.h"
 #include "ScriptedWindowSystem.h"
-#include "StartupHooks.h"
 #include "VXNMain.h"
+#include "WidgetLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +14,20 @@
 
 namespace {
 
-using vxn::StartupHooks;
 using vxn::VXNMain;
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(); }
+
+    // A fresh main object on a fresh window system.
+    void Start() {
+        main.reset();
         auto scripted = std::make_unique<platform::ScriptedWindowSystem>();
         system = scripted.get();
         system->SetFrame(4, 30, 5, 6);
         main = std::make_unique<VXNMain>(std::move(scripted));
     }
-    void TearDown() override { StartupHooks::Clear(); }
 
     platform::ScriptedWindowSystem* system = nullptr;
     std::unique_ptr<VXNMain> main;
@@ -89,35 +94,78 @@ TEST_F(MainWindowTest, FullScreenWindowIsPlacedAtTwentyFive) {
     EXPECT_EQ(vxn::ClientOrigin.y, 0);
 }
 
-TEST_F(MainWindowTest, StartUpStepsRunInOrderAndAnimatorsAdvanceEveryFrame) {
-    std::vector<std::string> steps;
-    StartupHooks::markSystemCursorShown = [&] { steps.push_back("cursor"); };
-    StartupHooks::openAudio = [&](VXNMain&) { steps.push_back("audio"); };
-    StartupHooks::clearModifierKeys = [&] { steps.push_back("modifiers"); };
-    StartupHooks::initializePointer = [&](VXNMain& m) {
-        steps.push_back("pointer " + std::to_string(m.Intervals().Count()));
-    };
-    StartupHooks::initializeWidgets = [&](VXNMain&) { steps.push_back("widgets"); };
-    StartupHooks::advanceAnimators = [&] { steps.push_back("animators"); };
-    main->Initialize("Frondel v1.2", nullptr);
-    // The animator interval exists before the pointer is set up.
-    EXPECT_EQ(steps,
-              (std::vector<std::string>{"cursor", "audio", "modifiers", "pointer 1", "widgets"}));
-    steps.clear();
-    system->AdvanceTime(1);
-    main->PumpMessages();
-    main->RunBeforeRender();
-    main->PumpMessages(); // the clock did not move: no step
-    main->RunBeforeRender();
-    EXPECT_EQ(steps, std::vector<std::string>{"animators"});
+// Services that note what start-up had done when they were called.
+struct NotingServices : vxn::IAudioService, vxn::IWidgetService {
+    bool OpenAudio(VXNMain& main) override {
+        notes.push_back(Note(main, "audio"));
+        return audioWorks;
+    }
+    void InitializeWidgets(VXNMain& main) override { notes.push_back(Note(main, "widgets")); }
+
+    std::string Note(const VXNMain& main, const std::string& step) {
+        return step + ": cursor " + std::to_string(vxn::SystemCursorShown()) + " window " +
+               std::to_string(system->WindowCreated()) + " modifiers " +
+               std::to_string(vxn::ModifierKeys) + " intervals " +
+               std::to_string(main.Intervals().Count()) + " layers " +
+               std::to_string(main.layers.GetCount());
+    }
+
+    platform::ScriptedWindowSystem* system = nullptr;
+    bool audioWorks = true;
+    std::vector<std::string> notes;
+};
+
+TEST_F(MainWindowTest, StartUpRunsItsStepsInOrderAndReportsTheServices) {
+    for (bool audioWorks : {true, false}) {
+        SCOPED_TRACE(audioWorks ? "with audio" : "no audio device");
+        Start();
+        NotingServices services;
+        services.system = system;
+        services.audioWorks = audioWorks;
+        vxn::ModifierKeys = vxn::ModifierKey::Shift;
+        vxn::StartupReport report =
+            main->Initialize("Frondel v1.2", nullptr, {&services, &services});
+        // Audio comes after the window and before the modifier keys, the animator interval
+        // and the pointer layer (which hides the system cursor); the widget library comes last.
+        EXPECT_EQ(services.notes,
+                  (std::vector<std::string>{
+                      "audio: cursor 1 window 1 modifiers 1 intervals 0 layers 0",
+                      "widgets: cursor 0 window 1 modifiers 0 intervals 1 layers 1"}));
+        EXPECT_EQ(report.audioOpened, audioWorks);
+        EXPECT_TRUE(report.widgetsStarted);
+    }
 }
 
-TEST_F(MainWindowTest, StartUpWithoutHooks) {
-    main->Initialize("Frondel v1.2", nullptr);
-    system->AdvanceTime(5);
-    main->PumpMessages();
-    main->RunBeforeRender();
-    EXPECT_EQ(main->Intervals().Count(), 1);
+TEST_F(MainWindowTest, InitializeAloneStartsInputPointerAndAnimatorsButReportsNoServices) {
+    vxn::StartupReport report = main->Initialize("Frondel v1.2", nullptr);
+    EXPECT_FALSE(report.audioOpened);
+    EXPECT_FALSE(report.widgetsStarted);
+    ASSERT_NE(vxn::PointerLayer(), nullptr);
+    EXPECT_EQ(vxn::PointerLayer()->parent, main.get());
+
+    // A click reaches a region on a layer under the main object.
+    vxn::WidgetLayer layer(100, 100, 200, 100);
+    main->Add(&layer, 10);
+    int clicks = 0;
+    auto click = [](int, int, int, void* data) { return ++*static_cast<int*>(data) > 0; };
+    vxn::RegisterMouseEvent(&layer, &clicks, click, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, 0, 0, 200, 100);
+    platform::Message up;
+    up.type = platform::MessageType::ButtonUp;
+    up.x = 150;
+    up.y = 130;
+    system->Post(up);
+
+    // An animator advances with the frames.
+    vxeffects::LayerMover mover(&layer);
+    mover.Move(100, 100, 200, 100, 100);
+    for (int frame = 0; frame < 6; ++frame) {
+        system->AdvanceTime(10);
+        main->PumpMessages();
+        main->RunBeforeRender();
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(layer.x, 160);
 }
 
 } // namespace
