@@ -121,10 +121,11 @@ void RunHoverCheck(platform::WindowSystem& window) {
     DispatchPointerEvent(PointerEvent::Move, at.x, at.y);
     if (state.hoverClaimed || !state.hovered)
         return;
+    // The out callback still finds its region hovered; it is forgotten afterwards.
     MouseEventObject* left = state.hovered;
-    state.hovered = nullptr;
     if (left->out)
         left->out(PointerEvent::Out, at.x, at.y, left->data);
+    state.hovered = nullptr;
 }
 
 } // namespace vxn

@@ -2,6 +2,7 @@
 // pressed region, hover tracking, wheels, and regions or layers changing under a walk.
 #include "EngineInputFixture.h"
 #include "PointerMessages.h"
+#include "PointerState.h"
 #include "WidgetLayer.h"
 
 #include <algorithm>
@@ -21,6 +22,10 @@ vxn::MouseEventObject* AddRegion(vxn::BasicPointerTarget& target, Probe& probe, 
     vxn::PointerCallback hovering = hover ? Record : nullptr;
     return vxn::RegisterMouseEvent(&target, &probe, Record, hovering, hovering, Record, Record,
                                    Record, Record, left, top, right, bottom);
+}
+
+bool Accept(int, int, int, void*) {
+    return true;
 }
 
 // A widget layer at (100, 100) of 200 by 100 with a region at (10, 10)-(110, 60) in it,
@@ -176,6 +181,25 @@ TEST_F(PointerInputTest, HoverMovesOutOfOneRegionBeforeOverTheNextAndOutWhenLeav
     EXPECT_EQ(log.size(), 4u);
 }
 
+bool OutSeesItselfHovered(int, int, int, void* data) {
+    auto* seen = static_cast<std::vector<bool>*>(data);
+    const vxn::MouseEventObject* hovered = vxn::PointerState::Instance().hovered;
+    seen->push_back(hovered && hovered->data == data);
+    return true;
+}
+
+TEST_F(PointerInputTest, OutInTheHoverCheckStillFindsItsRegionHovered) {
+    std::vector<bool> seen;
+    vxn::RegisterMouseEvent(layer.get(), &seen, nullptr, Accept, OutSeesItselfHovered, nullptr,
+                            nullptr, nullptr, nullptr, 10, 10, 60, 60);
+    CursorAt(130, 130);
+    Frame();
+    CursorAt(250, 180);
+    Frame();
+    EXPECT_EQ(seen, std::vector<bool>{true});
+    EXPECT_EQ(vxn::PointerState::Instance().hovered, nullptr);
+}
+
 struct WheelCase {
     MessageType type;
     int delta;
@@ -322,10 +346,6 @@ bool CloseLayer(int, int, int, void* data) {
 
 bool CloseLayerOnWheel(int, int event, int x, int y, void* data) {
     return CloseLayer(event, x, y, data);
-}
-
-bool Accept(int, int, int, void*) {
-    return true;
 }
 
 struct ClosingCase {
