@@ -25,14 +25,16 @@ public:
     bool enabled = true;
 };
 
-// Stores a copy of the target in the first free slot; the token (never 0, never reused)
-// identifies it from then on.
-int RegisterKeyboardEvent(const KeyboardEventObject& target);
+// Stores the target itself in the first free slot, so later changes to it are seen, and
+// writes the returned token (never 0, never reused) into it; 0 for no target. The target
+// is not owned: unregister it before it is destroyed.
+int RegisterKeyboardEvent(KeyboardEventObject* target);
 // Each returns false for a token that is not registered.
 bool EnableKeyboardEvent(int token);
 bool DisableKeyboardEvent(int token);
+// Empties the target's slot; the target itself is left alone.
 bool UnregisterKeyboardEvent(int token);
-// The registered copy, or null.
+// The registered target, or null.
 KeyboardEventObject* FindKeyboardEvent(int token);
 
 // Offers a keystroke to the targets from the newest slot down until one consumes it.

@@ -28,16 +28,10 @@ constexpr std::uint32_t RightShiftFirstPress = 0x00360001;
 
 class KeyboardRegistry {
 public:
-    ~KeyboardRegistry() {
-        for (int i = 0; i < targets.End(); ++i)
-            delete targets.Slot(i);
-    }
-
-    int Add(const KeyboardEventObject& target) {
-        auto* copy = new KeyboardEventObject(target);
-        copy->token = ++lastToken;
-        targets.Add(copy);
-        return copy->token;
+    int Add(KeyboardEventObject* target) {
+        target->token = ++lastToken;
+        targets.Add(target);
+        return target->token;
     }
 
     int Find(int token) const {
@@ -108,8 +102,8 @@ int KeyUpModifiers(int word, std::uint32_t key) {
 
 } // namespace
 
-int RegisterKeyboardEvent(const KeyboardEventObject& target) {
-    return Registry().Add(target);
+int RegisterKeyboardEvent(KeyboardEventObject* target) {
+    return target ? Registry().Add(target) : 0;
 }
 
 KeyboardEventObject* FindKeyboardEvent(int token) {
@@ -136,7 +130,6 @@ bool UnregisterKeyboardEvent(int token) {
     int slot = registry.Find(token);
     if (slot < 0)
         return false;
-    delete registry.targets.Slot(slot);
     registry.targets.EmptySlot(slot);
     return true;
 }

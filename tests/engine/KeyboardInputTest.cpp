@@ -5,6 +5,8 @@
 #include "KeyboardMessages.h"
 #include "PointerEvents.h"
 
+#include <deque>
+
 namespace {
 
 using platform::Message;
@@ -45,12 +47,16 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // A target with every callback, kept alive and registered until the test ends.
     int Register(Target& target, bool acceptsModified) {
-        vxn::KeyboardEventObject object;
+        vxn::KeyboardEventObject& object = objects.emplace_back();
         object.character = object.keyDown = object.keyUp = RecordKey;
         object.data = &target;
         object.acceptsModifiedKeys = acceptsModified;
-        int token = vxn::RegisterKeyboardEvent(object);
+        return Register(object);
+    }
+    int Register(vxn::KeyboardEventObject& object) {
+        int token = vxn::RegisterKeyboardEvent(&object);
         tokens.push_back(token);
         return token;
     }
@@ -60,6 +66,7 @@ protected:
             vxn::HandleKeyboardMessage(message);
     }
 
+    std::deque<vxn::KeyboardEventObject> objects;
     std::vector<int> tokens;
     Log log;
 };
@@ -189,15 +196,34 @@ TEST_F(KeyboardInputTest, NewestTargetFirstUntilOneConsumes) {
 TEST_F(KeyboardInputTest, TargetsWithoutACallbackForTheKindAreSkipped) {
     Target back{"back", true, &log};
     Register(back, false);
-    vxn::KeyboardEventObject upOnly;
+    vxn::KeyboardEventObject& upOnly = objects.emplace_back();
     upOnly.keyUp = RecordKey;
     Target front{"front", true, &log};
     upOnly.data = &front;
-    tokens.push_back(vxn::RegisterKeyboardEvent(upOnly));
+    Register(upOnly);
 
     vxn::DispatchKeyboardEvent(1, 65, 0);
     vxn::DispatchKeyboardEvent(2, 65, 0);
     EXPECT_EQ(log, (Log{"back 1 65 m0", "front 2 65 m0"}));
+}
+
+TEST_F(KeyboardInputTest, RegistryHoldsTheCallersTargetSoLaterChangesCount) {
+    Target target{"t", true, &log};
+    vxn::KeyboardEventObject& object = objects.emplace_back();
+    object.keyDown = RecordKey;
+    object.data = &target;
+    int token = Register(object);
+    EXPECT_EQ(object.token, token);
+
+    object.character = RecordKey;
+    vxn::DispatchKeyboardEvent(0, 97, 0);
+    object.enabled = false;
+    vxn::DispatchKeyboardEvent(1, 65, 0);
+    object.enabled = true;
+    object.acceptsModifiedKeys = true;
+    vxn::DispatchKeyboardEvent(1, 66, vxn::ModifierKey::Control);
+    EXPECT_EQ(log, (Log{"t 0 97 m0", "t 1 66 m2"}));
+    EXPECT_EQ(vxn::RegisterKeyboardEvent(nullptr), 0);
 }
 
 TEST_F(KeyboardInputTest, UnregisteringFreesTheSlotAndTheTokenStaysDead) {
@@ -205,9 +231,7 @@ TEST_F(KeyboardInputTest, UnregisteringFreesTheSlotAndTheTokenStaysDead) {
     Target second{"second", true, &log};
     int firstToken = Register(first, false);
     EXPECT_NE(firstToken, 0);
-    vxn::KeyboardEventObject* stored = vxn::FindKeyboardEvent(firstToken);
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->token, firstToken);
+    EXPECT_EQ(vxn::FindKeyboardEvent(firstToken), &objects.front());
 
     EXPECT_TRUE(vxn::UnregisterKeyboardEvent(firstToken));
     int secondToken = Register(second, false);
@@ -231,7 +255,7 @@ TEST_F(KeyboardInputTest, ATargetMayUnregisterItselfWhileBeingCalled) {
     vxn::KeyboardEventObject once;
     once.keyDown = UnregisterSelf;
     once.data = &token;
-    token = vxn::RegisterKeyboardEvent(once);
+    token = vxn::RegisterKeyboardEvent(&once);
 
     vxn::DispatchKeyboardEvent(1, 65, 0);
     vxn::DispatchKeyboardEvent(1, 66, 0);
