@@ -66,6 +66,8 @@ KeyboardCallback CallbackFor(const KeyboardEventObject& target, int kind) {
 }
 
 int KeyDownModifiers(int word, const platform::Message& message) {
+    // Set, not added: the bit outlives a shift release, and a second press must not carry
+    // into a bit that means nothing.
     if (message.keyData == RightShiftFirstPress)
         word |= ModifierKey::RightSide;
     switch (message.key) {
