@@ -160,6 +160,23 @@ TEST_F(AnimatorTest, InterruptionFrameFiresOnceWhenPassedThenClears) {
     }
 }
 
+// Arms the frame it stands on (up to frame 3), so the next frame interrupts again.
+void RearmHere(empty_event_params, DiscreteAnimatorBase& source, Any data, std::string) {
+    data.As<Counts*>()->interruptedAtFrame.push_back(source.GetCurrentFrame());
+    if (source.GetCurrentFrame() < 4)
+        source.SetInterruptFrame(source.GetCurrentFrame());
+}
+
+TEST_F(AnimatorTest, FrameInterruptedHandlerMayArmTheNextInterruption) {
+    FrameStrip strip({100, 100, 100, 100, 100, 100}, false);
+    strip.SetInterruptFrame(0);
+    Counts counts;
+    strip.frameinterrupted.Register(RearmHere, Any::Of(&counts));
+    RunUntil(700);
+    EXPECT_EQ(counts.interruptedAtFrame, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(strip.interruptionFrame, -1);
+}
+
 TEST_F(AnimatorTest, InterruptionTimePausesOnceAndFiresInterrupted) {
     FrameStrip strip({100, 100, 200});
     strip.interruptionTime = 150;
