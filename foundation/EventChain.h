@@ -57,6 +57,14 @@ public:
     O* Object() const { return object; }
     int HandlerCount() const { return handlers->Count(); }
 
+protected:
+    // Adds a handler of a kind a derived chain defines; the list owns it from then on.
+    Handler* Keep(Handler* handler) {
+        handlers->Add(handler);
+        ++handler->holders;
+        return handler;
+    }
+
 private:
     EventChain& Link(EventChain& other) {
         if (other.handlers == handlers)
@@ -74,12 +82,6 @@ private:
         shares = other.shares;
         ++shares->chains;
         return *this;
-    }
-
-    Handler* Keep(Handler* handler) {
-        handlers->Add(handler);
-        ++handler->holders;
-        return handler;
     }
 
     // Chains without a source hand their handlers a shared placeholder object.

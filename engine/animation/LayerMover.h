@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AnimatorBase.h"
+#include "EffectChain.h"
 #include "LayerBase.h"
 
 namespace vxeffects {
@@ -19,9 +20,9 @@ public:
     void ProgressChanged(int position) override;
     bool IsFinished() override;
 
-    // The mover's own chain; the base's "Finished" is linked to it, so both reach the
-    // same handlers.
-    Chain Finished{"Finished", this};
+    // The mover's own chain, whose handlers may take the LayerMover itself; the base's
+    // "Finished" is linked to it, so both reach the same handlers.
+    EffectChain<LayerMover> Finished{"Finished", this};
     vxn::LayerBase* layer;
     float fromX = 0.0f;
     float fromY = 0.0f;

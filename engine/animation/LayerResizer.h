@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AnimatorBase.h"
+#include "EffectChain.h"
 #include "LayerBase.h"
 
 namespace vxeffects {
@@ -24,8 +25,9 @@ public:
     void ProgressChanged(int position) override;
     bool IsFinished() override;
 
-    // The resizer's own chain; the base's "Finished" is linked to it.
-    Chain Finished{"Finished", this};
+    // The resizer's own chain, whose handlers may take the LayerResizer itself; the base's
+    // "Finished" is linked to it.
+    EffectChain<LayerResizer> Finished{"Finished", this};
     vxn::LayerBase* layer;
     ResizerRect from;
     ResizerRect to;

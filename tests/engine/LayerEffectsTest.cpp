@@ -84,6 +84,39 @@ TEST_F(LayerEffectsTest, FinishedReachesHandlersOnTheEffectsChainAndTheBaseChain
     EXPECT_EQ(resizerCalls, (std::vector<std::string>{"Finished", "Finished"}));
 }
 
+// Handlers that take the effect itself, as a function and as a member of a receiver.
+void NoteMoverAt(empty_event_params, LayerMover& mover, Any data, std::string name) {
+    data.As<std::vector<std::string>*>()->push_back(name + " mover at " +
+                                                    std::to_string(mover.layer->x));
+}
+
+struct ResizerWatcher {
+    void Finished(empty_event_params, LayerResizer& resizer, Any data, std::string name) {
+        notes.push_back(name + " resizer width " + std::to_string(resizer.layer->width) + " data " +
+                        std::to_string(data.As<int>()));
+    }
+    std::vector<std::string> notes;
+};
+
+TEST_F(LayerEffectsTest, FinishedHandlersMayTakeTheEffectItselfAndShareOneList) {
+    vxn::LayerBase layer(0, 0, 20, 20);
+    LayerMover mover(&layer);
+    std::vector<std::string> calls;
+    mover.Finished.Register(NoteMoverAt, Any::Of(&calls));
+    mover.AnimatorBase::Finished.Register(CountFinished, Any::Of(&calls));
+    mover.Move(0, 0, 100, 0, 100);
+    RunUntil(200);
+    // Newest first, across both registration points.
+    EXPECT_EQ(calls, (std::vector<std::string>{"Finished", "Finished mover at 100"}));
+
+    LayerResizer resizer(&layer);
+    ResizerWatcher watcher;
+    resizer.Finished.Register(&watcher, &ResizerWatcher::Finished, Any::Of(7));
+    resizer.Resize(50, 0, 0, 20, 20, 0, 0, 40, 40);
+    RunUntil(300);
+    EXPECT_EQ(watcher.notes, std::vector<std::string>{"Finished resizer width 40 data 7"});
+}
+
 struct ResizeCase {
     const char* name;
     int duration;
