@@ -4,6 +4,8 @@
 #include "DrawingState.h"
 #include "PointerMessages.h"
 
+#include <GL/gl.h>
+
 namespace vxn {
 
 LayerBase::LayerBase(int x, int y, int width, int height)
@@ -55,8 +57,16 @@ void LayerBase::Render() {
     DrawingState& state = DrawingState::Current();
     state.offsetX += x;
     state.offsetY += y;
+    // Drawing layers place themselves by the matrix: an offset here moves them along.
+    bool moved = x != 0 || y != 0;
+    if (moved) {
+        glPushMatrix();
+        glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    }
     if (visible)
         RenderSubLayers();
+    if (moved)
+        glPopMatrix();
     state.offsetX -= x;
     state.offsetY -= y;
 }

@@ -184,6 +184,24 @@ TEST_F(DrawingTest, ClippingLayerOutsideItsParentDrawsWithTheParentsClip) {
     ExpectAt(99, 120, Black);
 }
 
+TEST_F(DrawingTest, DrawingLayerUnderAnOffsetPlainLayerDrawsAndClipsWhereItLies) {
+    TestTexture image = TestTexture::Solid(4, 4, 0xFFFFFFFFu);
+    vxn::LayerBase group(100, 50, 200, 150);
+    vxn::Basic2DLayer inner(10, 20, 30, 40);
+    inner.clipping = true;
+    main->Add(&group, 10);
+    group.Add(&inner, 0);
+    inner.Draw(image.texture, -5, -5, 100, 100); // clipped to the layer's own 30 by 40
+    DrawFrame();
+    EXPECT_EQ(Count(White), 30 * 40);
+    ExpectAt(110, 70, White);
+    ExpectAt(139, 109, White);
+    ExpectAt(109, 70, Black);
+    ExpectAt(110, 69, Black);
+    ExpectAt(140, 109, Black);
+    ExpectAt(139, 110, Black);
+}
+
 TEST_F(DrawingTest, SmallerKeyIsOnTopAndLaterAmongEqualKeys) {
     TestTexture red = TestTexture::Solid(4, 4, 0xFFFF0000u);
     TestTexture green = TestTexture::Solid(4, 4, 0xFF00FF00u);
