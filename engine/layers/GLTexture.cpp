@@ -84,6 +84,7 @@ void GLTexture::Upload(const void* pixels, int width, int height, std::int32_t m
             pairs[2 * i] = 255;
             pairs[2 * i + 1] = alpha[i];
         }
+        glPixelStorei(GL_PACK_ALIGNMENT, 2);
         Allocate(2, width, height, GL_LUMINANCE_ALPHA, 2, pairs.data());
         return;
     }
