@@ -280,8 +280,18 @@ void SdlWindowSystem::ShowSystemCursor(bool show) {
 
 Point SdlWindowSystem::CursorScreenPosition() {
     Point p;
-    if (video)
-        SDL_GetGlobalMouseState(&p.x, &p.y);
+    if (!video)
+        return p;
+    // Over the window (or captured by a held button) SDL follows the pointer's motion
+    // events; its global state can lag (it is cached until raw input events arrive, which
+    // some X servers never send).
+    if (window && SDL_GetMouseFocus() == window) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetMouseState(&p.x, &p.y);
+        return {p.x + x, p.y + y};
+    }
+    SDL_GetGlobalMouseState(&p.x, &p.y);
     return p;
 }
 
