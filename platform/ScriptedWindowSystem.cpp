@@ -49,4 +49,10 @@ bool ScriptedWindowSystem::TakeMessage(Message& message) {
     return true;
 }
 
+void ScriptedWindowSystem::WaitForMessage(std::uint32_t milliseconds) {
+    waits.push_back(milliseconds);
+    if (queue.empty())
+        now += milliseconds;
+}
+
 } // namespace platform

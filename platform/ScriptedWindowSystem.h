@@ -22,6 +22,7 @@ public:
     void AdvanceTime(std::uint32_t milliseconds) { now += milliseconds; }
     void SetCursor(int x, int y) { cursor = {x, y}; }
     void SetDisplayModeAvailable(bool available) { displayModeAvailable = available; }
+    void SetWindowVisible(bool visible) { windowVisible = visible; }
     // Frame of a windowed (not pop-up) window, in pixels per side.
     void SetFrame(int left, int top, int right, int bottom);
 
@@ -35,6 +36,8 @@ public:
     int ArrowCursorSets() const { return arrowSets; }
     int Swaps() const { return swaps; }
     int DisplayModeRequests() const { return modeRequests; }
+    // The time of every wait for a message, in order.
+    const std::vector<std::uint32_t>& MessageWaits() const { return waits; }
 
     // --- the window system
     std::uint32_t Milliseconds() override { return now; }
@@ -52,9 +55,12 @@ public:
     }
     bool HasMessage() override { return !queue.empty(); }
     bool TakeMessage(Message& message) override;
+    // Without a message the wait passes its whole time on the clock.
+    void WaitForMessage(std::uint32_t milliseconds) override;
     // No OpenGL here: the context is never made.
     bool CreateGLContext(int) override { return false; }
     void SwapBuffers() override { ++swaps; }
+    bool WindowVisible() override { return windowVisible; }
     void SetArrowCursor() override { ++arrowSets; }
     void ShowSystemCursor(bool show) override { cursorShown = show; }
     Point CursorScreenPosition() override { return cursor; }
@@ -76,6 +82,8 @@ private:
     int arrowSets = 0;
     int swaps = 0;
     int modeRequests = 0;
+    bool windowVisible = true;
+    std::vector<std::uint32_t> waits;
     Rect outer;
 };
 

@@ -1,5 +1,6 @@
 // The window system on SDL2: one window with an OpenGL context, SDL's event queue
 // translated into window messages, the system cursor and message boxes.
+#include "FramePacer.h"
 #include "SdlEventTranslator.h"
 #include "WindowSystem.h"
 
@@ -13,6 +14,17 @@
 
 namespace platform {
 namespace {
+
+class SteadyClock final : public FramePacer::Clock {
+public:
+    std::int64_t Microseconds() override {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    void Sleep(std::int64_t microseconds) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+    }
+};
 
 struct Borders {
     int left = 0;
@@ -38,8 +50,10 @@ public:
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
     bool HasMessage() override;
     bool TakeMessage(Message& message) override;
+    void WaitForMessage(std::uint32_t milliseconds) override;
     bool CreateGLContext(int bits) override;
     void SwapBuffers() override;
+    bool WindowVisible() override;
     void SetArrowCursor() override;
     void ShowSystemCursor(bool show) override;
     Point CursorScreenPosition() override;
@@ -51,6 +65,7 @@ private:
     void EnterFullScreen();
     Borders FrameBorders();
     void Fill();
+    int RefreshRate();
 
     bool video = false;
     SDL_Window* window = nullptr;
@@ -60,6 +75,8 @@ private:
     SDL_DisplayMode mode{};
     SdlEventTranslator translator;
     std::deque<Message> queue;
+    SteadyClock clock;
+    std::unique_ptr<FramePacer> pacer;
 };
 
 SdlWindowSystem::~SdlWindowSystem() {
@@ -247,6 +264,21 @@ bool SdlWindowSystem::TakeMessage(Message& message) {
     return true;
 }
 
+void SdlWindowSystem::WaitForMessage(std::uint32_t milliseconds) {
+    if (!video || !queue.empty())
+        return;
+    // Only waits: the event stays in SDL's queue for Fill.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+}
+
+int SdlWindowSystem::RefreshRate() {
+    SDL_DisplayMode current;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &current) != 0)
+        return 0;
+    return current.refresh_rate;
+}
+
 bool SdlWindowSystem::CreateGLContext(int bits) {
     (void)bits; // the pixel format was fixed when the window was created
     if (!window || context)
@@ -254,14 +286,30 @@ bool SdlWindowSystem::CreateGLContext(int bits) {
     context = SDL_GL_CreateContext(window);
     if (!context || SDL_GL_MakeCurrent(window, context) != 0)
         return false;
-    // Vertical sync where the driver offers it; without it frames are not paced.
-    SDL_GL_SetSwapInterval(1);
+    // Vertical sync where the driver offers it; the pacer takes over where it does not.
+    bool syncAccepted = SDL_GL_SetSwapInterval(1) == 0;
+    pacer = std::make_unique<FramePacer>(clock, RefreshRate(), syncAccepted);
     return true;
 }
 
 void SdlWindowSystem::SwapBuffers() {
-    if (window && context)
-        SDL_GL_SwapWindow(window);
+    if (!window || !context)
+        return;
+    bool byTime = pacer->PacesByTime();
+    pacer->BeforeSwap();
+    SDL_GL_SwapWindow(window);
+    pacer->AfterSwap();
+    // A sync found not to wait must not start waiting again on top of the pacer's wait,
+    // which could halve the frame rate.
+    if (!byTime && pacer->PacesByTime())
+        SDL_GL_SetSwapInterval(0);
+}
+
+bool SdlWindowSystem::WindowVisible() {
+    if (!window)
+        return false;
+    Uint32 flags = SDL_GetWindowFlags(window);
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void SdlWindowSystem::SetArrowCursor() {

@@ -73,10 +73,16 @@ public:
     virtual bool HasMessage() = 0;
     // Takes the oldest message, key translation already applied; false when none waits.
     virtual bool TakeMessage(Message& message) = 0;
+    // Returns when a message waits or after at most the given time.
+    virtual void WaitForMessage(std::uint32_t milliseconds) = 0;
 
     // OpenGL 1.x context on the window: double buffered RGBA, 16-bit depth, made current.
     virtual bool CreateGLContext(int bits) = 0;
+    // Shows the frame, paced: frames come no faster than the display refreshes, whether or
+    // not the driver's vertical sync waits for it.
     virtual void SwapBuffers() = 0;
+    // False while the window is minimised or hidden: nobody would see a frame.
+    virtual bool WindowVisible() = 0;
 
     virtual void SetArrowCursor() = 0;
     virtual void ShowSystemCursor(bool show) = 0;

@@ -12,6 +12,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace vxn {
 
 WindowChain WindowActivate("WindowActivate", nullptr);
@@ -199,9 +201,28 @@ void VXNMain::ResetDrawingState() {
 }
 
 void VXNMain::Render() {
+    if (!system->WindowVisible()) {
+        // Nobody would see the frame: wait for the next message or timer instead.
+        system->WaitForMessage(TimeToNextTimer());
+        return;
+    }
     ResetDrawingState();
     LayerBase::Render();
     system->SwapBuffers();
+}
+
+std::uint32_t VXNMain::TimeToNextTimer() const {
+    std::uint32_t wait = HiddenWaitLimit;
+    for (int slot = 0; slot < intervals.End(); ++slot) {
+        const IntervalObject* object = intervals.Slot(slot);
+        // Every-frame intervals (the animators) have nothing to show while hidden.
+        if (!object || !object->enabled || object->interval == 0)
+            continue;
+        std::uint32_t elapsed = CurrentTime - object->lastRun;
+        std::uint32_t due = elapsed > object->interval ? 0 : object->interval + 1 - elapsed;
+        wait = std::min(wait, due);
+    }
+    return wait;
 }
 
 int VXNMain::WindowProcedure(const platform::Message& message) {

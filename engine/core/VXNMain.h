@@ -55,7 +55,9 @@ public:
     void PumpMessages();
     // Fires "BeforeRender", then runs the due interval callbacks.
     void RunBeforeRender();
-    // Draws the layer tree and shows the frame.
+    // Draws the layer tree and shows the frame (the swap paces the frames). While the
+    // window is minimised or hidden nothing is drawn: the frame waits for the next message
+    // or timer, at most HiddenWaitLimit.
     void Render() override;
     // First step of Render: drawing state and buffers cleared for a new frame.
     void ResetDrawingState();
@@ -69,6 +71,9 @@ public:
 
     bool PropagateMouseEvent(int event, int px, int py) override;
     bool PropagateScrollEvent(int amount, int event, int px, int py) override;
+
+    // Longest wait of a frame while the window cannot be seen, in milliseconds.
+    static constexpr std::uint32_t HiddenWaitLimit = 100;
 
     platform::WindowSystem& System() { return *system; }
     const PointerCollection<IntervalObject>& Intervals() const { return intervals; }
@@ -89,6 +94,8 @@ private:
     void CreateMainWindow(bool& fullScreen, const std::string& className, const std::string& title,
                           const platform::Icon* icon, int width, int height, int bits);
     bool InitializeGraphics(int bits, int width, int height);
+    // Milliseconds until the next timed interval callback is due, at most HiddenWaitLimit.
+    std::uint32_t TimeToNextTimer() const;
     void CountFrame();
     void RunDueIntervals();
 

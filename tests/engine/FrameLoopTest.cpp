@@ -1,5 +1,6 @@
 // The frame loop on the scripted window system: one message a frame, the frame-rate count,
-// interval callbacks and their timing across a wrapping clock, and the window chains.
+// interval callbacks and their timing across a wrapping clock, the window chains, and the
+// wait instead of drawing while the window cannot be seen.
 #include "ScriptedWindowSystem.h"
 #include "VXNMain.h"
 
@@ -218,6 +219,29 @@ TEST_F(FrameLoopTest, ClockWrapsSafely) {
     EXPECT_EQ(main->FPS, 50);
     FrameAt(0x00000300u);
     EXPECT_EQ(main->FPS, 2);
+}
+
+TEST_F(FrameLoopTest, HiddenWindowIsNotDrawnAndWaitsForTheNextTimer) {
+    system->SetWindowVisible(false);
+    main->Render();
+    main->RegisterInterval(0, nullptr, RecordInterval); // every frame: no bound on the wait
+    main->RegisterInterval(500, nullptr, RecordInterval)->enabled = false;
+    main->RegisterInterval(30, nullptr, RecordInterval);
+    FrameAt(5010);
+    main->Render(); // the 30 ms interval runs once more than 30 ms have passed: at 5031
+    FrameAt(5031);
+    main->Render(); // it ran at 5031
+    main->RegisterInterval(10, nullptr, RecordInterval);
+    system->SetTime(5100); // both overdue once the frame reads the clock
+    main->PumpMessages();
+    main->Render();
+    EXPECT_EQ(system->MessageWaits(), (std::vector<std::uint32_t>{100, 21, 31, 0}));
+    EXPECT_EQ(system->Swaps(), 0);
+
+    system->SetWindowVisible(true);
+    main->Render();
+    EXPECT_EQ(system->Swaps(), 1);
+    EXPECT_EQ(system->MessageWaits().size(), 4u);
 }
 
 TEST_F(FrameLoopTest, RenderWithoutContextStillShowsTheFrame) {
