@@ -88,30 +88,29 @@ bool LayerBase::PassesOutside(int event) {
     return (event & 16) != 0 || ((event & (1 | 2 | 4 | 32)) != 0 && HasPressedRegion());
 }
 
-bool LayerBase::PropagateToSubLayers(Walk& walk, int event, int px, int py) {
+template <class Offer> bool LayerBase::OfferToSubLayers(Walk& walk, int px, int py, Offer offer) {
     int inX = px - x;
     int inY = py - y;
     for (auto* node = layers.OrderedFirstNode(); node; node = node->orderedNext) {
         if (!node->item)
             continue;
-        bool handled = node->item->PropagateMouseEvent(event, inX, inY);
+        bool handled = offer(*node->item, inX, inY);
         if (handled || walk.Gone())
             return handled;
     }
     return false;
 }
 
+bool LayerBase::PropagateToSubLayers(Walk& walk, int event, int px, int py) {
+    return OfferToSubLayers(walk, px, py, [event](LayerBase& layer, int inX, int inY) {
+        return layer.PropagateMouseEvent(event, inX, inY);
+    });
+}
+
 bool LayerBase::ScrollSubLayers(Walk& walk, int amount, int event, int px, int py) {
-    int inX = px - x;
-    int inY = py - y;
-    for (auto* node = layers.OrderedFirstNode(); node; node = node->orderedNext) {
-        if (!node->item)
-            continue;
-        bool handled = node->item->PropagateScrollEvent(amount, event, inX, inY);
-        if (handled || walk.Gone())
-            return handled;
-    }
-    return false;
+    return OfferToSubLayers(walk, px, py, [amount, event](LayerBase& layer, int inX, int inY) {
+        return layer.PropagateScrollEvent(amount, event, inX, inY);
+    });
 }
 
 bool LayerBase::PropagateMouseEvent(int event, int px, int py) {

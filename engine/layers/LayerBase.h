@@ -63,6 +63,8 @@ protected:
     static bool PassesOutside(int event);
 
 private:
+    // The walk of both: sub-layers in ascending key order, until one takes the event.
+    template <class Offer> bool OfferToSubLayers(Walk& walk, int px, int py, Offer offer);
     // Drops the entries of sub-layers removed during a walk.
     void DropRemovedEntries();
 
