@@ -63,6 +63,9 @@ public:
     std::string name;
     std::string description;
     LinkedList<ResourceBase> children;
+    // Where its body lay in the file it was read from (zeros for resources made here).
+    std::uint64_t bodyOffset = 0;
+    std::uint64_t bodySize = 0;
 
 private:
     std::vector<const ChildNode*> borrowed;

@@ -60,10 +60,16 @@ bool ResourceFile::Fail(LoadError error, const char* message) {
     return false;
 }
 
-bool ResourceFile::LoadFile(const std::string& name) {
+void ResourceFile::Start(const std::string& name) {
     errorMessage.clear();
     errorNumber = LoadError::None;
     fileName = name;
+    loaded = false;
+    root.reset();
+}
+
+bool ResourceFile::LoadFile(const std::string& name) {
+    Start(name);
     FileSource source(name);
     if (!source.IsOpen())
         return Fail(LoadError::CannotOpen, "Cannot find the file specified");
@@ -71,16 +77,12 @@ bool ResourceFile::LoadFile(const std::string& name) {
 }
 
 bool ResourceFile::LoadBytes(std::span<const std::uint8_t> bytes) {
-    errorMessage.clear();
-    errorNumber = LoadError::None;
-    fileName.clear();
+    Start("");
     MemorySource source(bytes);
     return Load(source);
 }
 
 bool ResourceFile::Load(ByteSource& source) {
-    loaded = false;
-    root.reset();
     ChunkReader file(source);
     char signature[6] = {};
     if (!file.Read(signature, sizeof signature) ||
@@ -95,6 +97,8 @@ bool ResourceFile::Load(ByteSource& source) {
                                        "representation is invalid.");
     ChunkReader body = file.Enter();
     root = std::make_unique<FolderResource>();
+    root->bodyOffset = body.Start();
+    root->bodySize = body.Size();
     root->ReadBody(*this, body);
     root->Resolve();
     loaded = true;
@@ -106,7 +110,12 @@ std::unique_ptr<ResourceBase> ResourceFile::LoadNode(ChunkReader& body, const Ch
     if (!load)
         return nullptr;
     ChunkReader part = body.Enter();
-    return load(*this, part);
+    std::unique_ptr<ResourceBase> resource = load(*this, part);
+    if (resource) {
+        resource->bodyOffset = part.Start();
+        resource->bodySize = part.Size();
+    }
+    return resource;
 }
 
 void ResourceFile::ShowMessage(const std::string& text, const std::string& caption) {

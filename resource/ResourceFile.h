@@ -78,6 +78,8 @@ public:
     std::string fileName;
 
 private:
+    // Clears the last load's results.
+    void Start(const std::string& name);
     bool Load(ByteSource& source);
     bool Fail(LoadError error, const char* message);
 
