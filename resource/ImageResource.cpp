@@ -16,16 +16,15 @@
 namespace vxr {
 namespace {
 
-// Bytes a pixel takes in the buffer: what the texture upload reads (RGB is three bytes).
-int BufferBytesPerPixel(std::int32_t mode) {
-    return mode == vxn::RGB ? 3 : vxn::BytesPerPixel(mode);
-}
-
 std::int32_t ModeOfJpegComponents(int components) {
     return components == 3 ? vxn::RGB : components == 4 ? vxn::RGBA : vxn::Alpha;
 }
 
 } // namespace
+
+int ImageResource::BufferBytesPerPixel(std::int32_t mode) {
+    return mode == vxn::RGB ? 3 : vxn::BytesPerPixel(mode);
+}
 
 ImageResource::ImageResource(int width, int height, std::int32_t mode) {
     Allocate(width, height, mode);
@@ -187,7 +186,7 @@ void WriteImageResource(ResourceWriter& writer, const ResourceBase& resource) {
     std::span<const std::uint8_t> pixels = image->PixelBytes();
     std::vector<std::uint8_t> packed;
     LzmaProperties properties{};
-    int components = BufferBytesPerPixel(image->Mode());
+    int components = ImageResource::BufferBytesPerPixel(image->Mode());
     if (image->compression == Compression::Lzma && EncodeLzma(pixels, packed, properties)) {
         writer.Begin(ImageChunk::Compression);
         writer.U32(Compression::Lzma);

@@ -58,6 +58,9 @@ public:
     // Sets the size and mode and a zeroed buffer of exactly that many bytes; false, with
     // no pixels, for negative or absurd sizes.
     bool Allocate(int width, int height, std::int32_t mode);
+    // Bytes a pixel of the mode takes in the buffer: what the texture upload reads (three
+    // for RGB, unlike the four of the mode table).
+    static int BufferBytesPerPixel(std::int32_t mode);
     // Pixel bytes of width x height x bytes per pixel (the writer's source).
     std::span<const std::uint8_t> PixelBytes() const;
 

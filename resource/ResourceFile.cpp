@@ -2,21 +2,9 @@
 // loader table and the message boxes of unknown nodes.
 #include "ResourceFile.h"
 
-#include "VXNMain.h"
-
 #include <cstring>
 
 namespace vxr {
-namespace {
-
-void ShowOnMainWindow(const std::string& text, const std::string& caption) {
-    if (vxn::VXNMain* main = vxn::VXNMain::Instance())
-        main->System().ShowMessageBox(text, caption);
-}
-
-} // namespace
-
-ResourceFile::ResourceFile() : ResourceFile(ShowOnMainWindow) {}
 
 ResourceFile::ResourceFile(MessageBoxFunction showMessage) : showMessage(std::move(showMessage)) {}
 

@@ -38,6 +38,7 @@ using MessageBoxFunction = std::function<void(const std::string& text, const std
 class ResourceFile {
 public:
     // Boxes go to the main object's window; none is shown while there is no main object.
+    // (Defined apart, so programs without a main object do not link one in.)
     ResourceFile();
     explicit ResourceFile(MessageBoxFunction showMessage);
     ~ResourceFile();
