@@ -1,7 +1,6 @@
 // Rasterizer behaviour: rectangle clipping, blending, dashed lines, strokes, polygon fills and
 // path drawing, checked pixel by pixel and against plain reference versions of the algorithms.
 #include "Raster.h"
-#include "Canvas.h"
 
 #include "CoverageBuffer.h"
 #include "LinkedList.h"
@@ -698,12 +697,4 @@ TEST(DrawPath, HandlesShowRangesControlsAndPointSquares) {
     graphics::DrawPath(plain, *path);
     EXPECT_EQ(Pixel(plain, 80, 25), 0xffffffffu);
     EXPECT_EQ(Pixel(plain, 3, 38), 0xffffffffu);
-}
-
-TEST(Canvas, HoldsFourBytesAPixelAndClearsToOneValue) {
-    graphics::Canvas canvas(680, 500);
-    EXPECT_EQ(canvas.pixels.size(), 1360000u);
-    canvas.Clear(255);
-    EXPECT_TRUE(std::all_of(canvas.pixels.begin(), canvas.pixels.end(),
-                            [](std::uint8_t b) { return b == 255; }));
 }

@@ -2,7 +2,7 @@
 #include "LeafRenderer.h"
 
 #include "AtomicFile.h"
-#include "Canvas.h"
+#include "DrawingSurface.h"
 #include "ExportPicture.h"
 #include "FillGeneratedStem.h"
 #include "LeafFile.h"
@@ -153,7 +153,7 @@ bool LeafRenderer::WriteExportPicture(const GeneratedLeaf& leaf, const SvgView& 
 bool LeafRenderer::WritePreview(GeneratedLeaf& leaf, int index) {
     if (options.preview.empty())
         return true;
-    graphics::Canvas filled(kTargetWidth * options.scale, kTargetHeight * options.scale);
+    graphics::DrawingSurface filled(kTargetWidth * options.scale, kTargetHeight * options.scale);
     filled.Clear(0);
     if (leaf.root) {
         SetScale(*leaf.root, static_cast<float>(options.scale));
@@ -169,12 +169,12 @@ bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
     Random::SRand(seed);
     // Geometry always comes from the editor's target; a larger outline image gets the same
     // strokes drawn with scaled points.
-    graphics::Canvas target(kTargetWidth, kTargetHeight);
+    graphics::DrawingSurface target(kTargetWidth, kTargetHeight);
     target.Clear(255);
-    graphics::Canvas scaled(0, 0);
+    graphics::DrawingSurface scaled(0, 0);
     LeafGenerator generator;
     if (options.scale > 1 && !options.outline.empty()) {
-        scaled = graphics::Canvas(kTargetWidth * options.scale, kTargetHeight * options.scale);
+        scaled = graphics::DrawingSurface(kTargetWidth * options.scale, kTargetHeight * options.scale);
         scaled.Clear(255);
         generator.SetStrokeSurface(&scaled, static_cast<float>(options.scale));
     }

@@ -1,0 +1,224 @@
+// Images, animations and canvases drawn through a real OpenGL context and read back with
+// glReadPixels. Skipped when no display is available.
+#include "AnimationResource.h"
+#include "Basic2DLayer.h"
+#include "Basic2DRawGraphicsLayer.h"
+#include "Canvas.h"
+#include "FolderResource.h"
+#include "ImageAnimation.h"
+#include "ImageResource.h"
+#include "Raster.h"
+#include "ResourceWriter.h"
+#include "TestResources.h"
+#include "VXNMain.h"
+#include "codecs/JpegCodec.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The session bus connection SDL opens for the screen saver is never closed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\n";
+}
+
+namespace {
+
+using namespace vxr;
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 240;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class ImageDrawingTest : public ::testing::Test {
+protected:
+    // Like the program, the main object lives until the process ends.
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            return;
+        main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
+        main->width = ScreenWidth;
+        main->height = ScreenHeight;
+        main->Initialize("Frondel image test", nullptr);
+    }
+    void SetUp() override {
+        if (!main || !main->deviceContext)
+            GTEST_SKIP() << "no display for an OpenGL context";
+    }
+    void DrawFrame() {
+        main->ResetDrawingState();
+        main->vxn::LayerBase::Render();
+        glFinish();
+        pixels.assign(ScreenWidth * ScreenHeight * 4, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    // Client coordinates: y downward from the top.
+    Rgb At(int x, int y) const {
+        const unsigned char* p = &pixels[((ScreenHeight - 1 - y) * ScreenWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    static bool Near(Rgb a, Rgb b, int tolerance = 3) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+    int Count(Rgb colour) const {
+        int n = 0;
+        for (int y = 0; y < ScreenHeight; ++y)
+            for (int x = 0; x < ScreenWidth; ++x)
+                n += Near(At(x, y), colour);
+        return n;
+    }
+    void ExpectAt(int x, int y, Rgb colour, int tolerance = 3) const {
+        Rgb got = At(x, y);
+        EXPECT_TRUE(Near(got, colour, tolerance))
+            << "at (" << x << ", " << y << "): " << got.r << " " << got.g << " " << got.b;
+    }
+
+    static vxn::VXNMain* main;
+    std::vector<unsigned char> pixels;
+};
+
+vxn::VXNMain* ImageDrawingTest::main = nullptr;
+
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb Blue{0, 0, 255};
+
+void FillBgra(ImageResource& image, std::uint32_t argb) {
+    for (std::size_t i = 0; i < image.DataSize(); i += 4)
+        for (int k = 0; k < 4; ++k)
+            image.Pixels()[i + k] = static_cast<std::uint8_t>(argb >> (8 * k));
+}
+
+// The image as written and read back, so the drawing goes through the whole road.
+std::unique_ptr<ResourceFile> ThroughFile(const ResourceBase& resource) {
+    ResourceWriter writer;
+    writer.Begin(Kind::Folder);
+    writer.Write(resource);
+    writer.End();
+    auto file = std::make_unique<ResourceFile>([](const std::string&, const std::string&) {});
+    file->RegisterAllLoaders();
+    EXPECT_TRUE(file->LoadBytes(writer.Buffer()));
+    return file;
+}
+
+TEST_F(ImageDrawingTest, BgraImageGetsAPowerOfTwoTextureAndCoversItsOwnSize) {
+    ImageResource source(100, 50, vxn::BGRA);
+    FillBgra(source, 0xFFFF0000u);
+    auto file = ThroughFile(source);
+    auto& image = dynamic_cast<ImageResource&>(*file->root->Child(0));
+    file->root->Prepare(*main);
+    vxn::GLTexture* texture = image.Texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture->id, 0u);
+    EXPECT_EQ(texture->textureWidth, 128);
+    EXPECT_EQ(texture->textureHeight, 64);
+    EXPECT_FLOAT_EQ(texture->s, 0.78125f);
+    EXPECT_FLOAT_EQ(texture->t, 0.78125f);
+
+    vxn::Basic2DLayer layer(0, 0, ScreenWidth, ScreenHeight);
+    main->Add(&layer, 10);
+    image.Draw(layer, 0, 0);
+    DrawFrame();
+    EXPECT_EQ(Count(Red), 100 * 50);
+    ExpectAt(0, 0, Red);
+    ExpectAt(99, 49, Red);
+    ExpectAt(100, 0, Black);
+    ExpectAt(0, 50, Black);
+
+    // Preparing again replaces the texture.
+    layer.Clear();
+    GLuint first = texture->id;
+    image.Prepare(*main);
+    EXPECT_NE(image.Texture(), nullptr);
+    EXPECT_FALSE(glIsTexture(first) && image.Texture()->id != first);
+}
+
+TEST_F(ImageDrawingTest, GrayscaleJpegIsDrawnWhiteWithTheGrayAsOpacity) {
+    std::vector<std::uint8_t> gray(32 * 16, 128);
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(EncodeJpeg(gray, 32, 16, 1, 95, jpeg));
+    ResourceWriter writer;
+    writer.Begin(Kind::Folder);
+    writer.Begin(Kind::Image);
+    writer.Begin(ImageChunk::Properties);
+    for (std::int32_t v : {32, 16, 9, 0})
+        writer.I32(v);
+    writer.End();
+    writer.Begin(ImageChunk::Compression);
+    writer.U32(Compression::Jpeg);
+    writer.End();
+    writer.Chunk(ImageChunk::CompressedPixels, jpeg);
+    writer.End();
+    writer.End();
+    ResourceFile file([](const std::string&, const std::string&) {});
+    file.RegisterAllLoaders();
+    ASSERT_TRUE(file.LoadBytes(writer.Buffer()));
+    auto& image = dynamic_cast<ImageResource&>(*file.root->Child(0));
+    EXPECT_EQ(image.Mode(), vxn::Alpha);
+    image.Prepare(*main);
+
+    vxn::Basic2DLayer layer(0, 0, ScreenWidth, ScreenHeight);
+    main->Add(&layer, 10);
+    image.Draw(layer, 10, 10);
+    DrawFrame();
+    ExpectAt(20, 15, Rgb{128, 128, 128}, 4);
+    ExpectAt(50, 15, Black);
+}
+
+TEST_F(ImageDrawingTest, AnimationQueuedOnceShowsEachFrame) {
+    AnimationResource source;
+    source.durations = {100, 100};
+    for (std::uint32_t colour : {0xFFFF0000u, 0xFF0000FFu}) {
+        auto frame = std::make_unique<ImageResource>(8, 8, vxn::BGRA);
+        FillBgra(*frame, colour);
+        source.AddChild(std::move(frame));
+    }
+    auto file = ThroughFile(source);
+    auto& animation = dynamic_cast<AnimationResource&>(*file->root->Child(0));
+    file->root->Prepare(*main);
+    ImageAnimation player(animation);
+    vxn::Basic2DLayer layer(0, 0, ScreenWidth, ScreenHeight);
+    main->Add(&layer, 10);
+    player.Draw(layer, 0, 0, 20, 20, vxn::Alignment::Center | vxn::Alignment::Middle);
+    DrawFrame();
+    ExpectAt(6, 6, Red);
+    ExpectAt(5, 5, Black);
+    player.Goto(150.0f);
+    DrawFrame();
+    ExpectAt(6, 6, Blue);
+}
+
+TEST_F(ImageDrawingTest, CanvasShowsItsPaintingUprightAsTextureAndAsRawPixels) {
+    graphics::Canvas canvas(40, 30);
+    EXPECT_EQ(canvas.GetGID(), Kind::Image);
+    canvas.Clear(0);
+    graphics::FillRect(canvas, 0, 0, 40, 5, 0xFFFF0000u); // the top rows
+    canvas.Prepare(*main);
+    ASSERT_NE(canvas.Texture(), nullptr);
+
+    vxn::Basic2DLayer layer(0, 0, ScreenWidth, ScreenHeight);
+    main->Add(&layer, 10);
+    canvas.vxr::ImageResource::Draw(static_cast<vxn::I2DGraphicsTarget&>(layer), 0, 0);
+    vxn::Basic2DRawGraphicsLayer raw(ScreenWidth, ScreenHeight);
+    main->Add(&raw, 10);
+    canvas.DrawFlipped(raw, 100, 0);
+    DrawFrame();
+    for (int x : {0, 100}) {
+        ExpectAt(x + 2, 1, Red);
+        ExpectAt(x + 2, 20, Black);
+    }
+
+    // The raw layer uploads every frame: repainting needs no further call.
+    graphics::FillRect(canvas, 0, 25, 40, 5, 0xFF0000FFu);
+    DrawFrame();
+    ExpectAt(102, 27, Blue);
+    ExpectAt(2, 27, Black); // the texture keeps what was prepared
+}
+
+} // namespace
