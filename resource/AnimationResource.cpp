@@ -25,6 +25,8 @@ void AnimationResource::ReadBody(ResourceFile& file, ChunkReader& body) {
                 durations.push_back(duration);
         } else if (chunk.code == Kind::AnimationFrame) {
             auto frame = std::make_unique<ImageResource>();
+            frame->bodyOffset = part.Start();
+            frame->bodySize = part.Size();
             frame->ReadBody(file, part);
             AddChild(std::move(frame));
         }

@@ -23,7 +23,7 @@ void LinkNodeResource::Resolve() {
     // A link is about to be destroyed by its own resolving: never refer to one.
     if (found && found->GetGID() == Kind::Link)
         found = nullptr;
-    std::unique_ptr<ResourceBase> self = parent->ReplaceEntry(entry, found);
+    std::unique_ptr<ResourceBase> self = parent->ReplaceEntry(entry, found, {guid, target});
     // Destroys this link: nothing may touch it after this line.
     self.reset();
 }

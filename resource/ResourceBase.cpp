@@ -76,18 +76,25 @@ ResourceBase* ResourceBase::Child(int index) const {
     return node ? node->item : nullptr;
 }
 
-std::unique_ptr<ResourceBase> ResourceBase::ReplaceEntry(ChildNode* node, ResourceBase* other) {
+std::unique_ptr<ResourceBase> ResourceBase::ReplaceEntry(ChildNode* node, ResourceBase* other,
+                                                        const LinkOrigin& origin) {
     std::unique_ptr<ResourceBase> previous;
-    if (!IsBorrowed(node)) {
+    auto entry = std::find_if(borrowed.begin(), borrowed.end(),
+                              [&](const BorrowedEntry& b) { return b.node == node; });
+    if (entry == borrowed.end())
         previous.reset(node->item);
-        borrowed.push_back(node);
-    }
+    else
+        borrowed.erase(entry);
+    borrowed.push_back({node, origin});
     node->item = other;
     return previous;
 }
 
-bool ResourceBase::IsBorrowed(const ChildNode* node) const {
-    return std::find(borrowed.begin(), borrowed.end(), node) != borrowed.end();
+const LinkOrigin* ResourceBase::OriginOf(const ChildNode* node) const {
+    for (const BorrowedEntry& entry : borrowed)
+        if (entry.node == node)
+            return &entry.origin;
+    return nullptr;
 }
 
 } // namespace vxr

@@ -20,6 +20,12 @@ namespace vxr {
 
 class ResourceFile;
 
+// Where an entry that a link put into a folder came from: the link's own GUID and its target.
+struct LinkOrigin {
+    std::optional<Guid> link;
+    Guid target{};
+};
+
 class ResourceBase {
 public:
     using ChildNode = LinkedListNode<ResourceBase>;
@@ -51,12 +57,15 @@ public:
     int ChildCount() const { return children.GetCount(); }
     // The index-th entry in insertion order; null past the end or for an empty entry.
     ResourceBase* Child(int index) const;
-    // Makes the entry refer to a resource owned elsewhere (or to nothing); the entry's own
-    // resource is handed back to the caller.
-    std::unique_ptr<ResourceBase> ReplaceEntry(ChildNode* node, ResourceBase* borrowed);
+    // Makes the entry refer to a resource owned elsewhere (or to nothing), remembering the
+    // link it came from; the entry's own resource is handed back to the caller.
+    std::unique_ptr<ResourceBase> ReplaceEntry(ChildNode* node, ResourceBase* borrowed,
+                                               const LinkOrigin& origin);
+    // For an entry a link put in, the link's GUIDs; null for an entry this resource owns.
+    const LinkOrigin* OriginOf(const ChildNode* node) const;
     // An entry a link put in: its resource lives elsewhere in the tree. Walks do not go
     // into borrowed entries, so a link to an ancestor cannot make the tree a cycle.
-    bool IsBorrowed(const ChildNode* node) const;
+    bool IsBorrowed(const ChildNode* node) const { return OriginOf(node) != nullptr; }
 
     std::optional<Guid> guid;
     // Empty after loading; no loader fills them.
@@ -68,7 +77,11 @@ public:
     std::uint64_t bodySize = 0;
 
 private:
-    std::vector<const ChildNode*> borrowed;
+    struct BorrowedEntry {
+        const ChildNode* node;
+        LinkOrigin origin;
+    };
+    std::vector<BorrowedEntry> borrowed;
 };
 
 } // namespace vxr

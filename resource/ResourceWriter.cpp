@@ -2,6 +2,7 @@
 #include "ResourceWriter.h"
 
 #include "AtomicFile.h"
+#include "LinkNodeResource.h"
 #include "ResourceBase.h"
 #include "ResourceFile.h"
 
@@ -49,9 +50,17 @@ bool ResourceWriter::Write(const ResourceBase& resource, std::uint32_t code) {
 
 bool ResourceWriter::WriteChildren(const ResourceBase& resource) {
     bool all = true;
-    for (auto* node = resource.children.FirstNode(); node; node = node->next)
-        if (node->item && !Write(*node->item))
+    for (auto* node = resource.children.FirstNode(); node; node = node->next) {
+        // An entry a link put in is written as that link again, so it reads back the same.
+        if (const LinkOrigin* origin = resource.OriginOf(node)) {
+            LinkNodeResource link;
+            link.guid = origin->link;
+            link.target = origin->target;
+            Write(link);
+        } else if (node->item && !Write(*node->item)) {
             all = false;
+        }
+    }
     return all;
 }
 

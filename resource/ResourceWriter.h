@@ -29,7 +29,8 @@ public:
     // frames); false, with nothing written, when no writer knows the kind.
     bool Write(const ResourceBase& resource);
     bool Write(const ResourceBase& resource, std::uint32_t code);
-    // Every child of the resource in insertion order (empty entries are left out).
+    // Every child of the resource in insertion order; an entry a link put in is written as
+    // that link.
     bool WriteChildren(const ResourceBase& resource);
 
     // Nodes and chunks: Begin writes the code and a size that End fills in.

@@ -251,6 +251,10 @@ TEST(ContainerLink, OddLinksLeaveASoundTree) {
         ASSERT_TRUE(recorder.Load(WriteFile(*root)));
         EXPECT_EQ(Describe(*recorder.file.root), c.tree);
         EXPECT_EQ(recorder.file.FindObject(G(99)), nullptr);
+        // Entries that links put in are written as those links: the file reads back the same.
+        RecordingFile again;
+        ASSERT_TRUE(again.Load(WriteFile(*recorder.file.root)));
+        EXPECT_EQ(Describe(*again.file.root), c.tree);
     }
 }
 
@@ -313,7 +317,7 @@ TEST(ContainerPrepare, WalksOwnedChildrenInOrderAndBoxesReachTheMainWindow) {
     auto* one = Add(root, std::make_unique<PrepareLog>(log, 1));
     Add(*one, std::make_unique<PrepareLog>(log, 2));
     Add(root, std::make_unique<PrepareLog>(log, 3));
-    root.ReplaceEntry(root.children.GetNode(1), one).reset();
+    root.ReplaceEntry(root.children.GetNode(1), one, {}).reset();
     root.Prepare(main);
     EXPECT_EQ(log, (std::vector<int>{0, 1, 2}));
 

@@ -61,22 +61,32 @@ std::string Contents(const ResourceBase& resource) {
     return "";
 }
 
-void AppendText(std::string& out, const ResourceBase& resource, int depth, bool linked) {
-    out += std::string(depth * 2, ' ') + (linked ? "=> " : "") + KindName(resource.GetGID()) +
+std::string LinkText(const vxr::LinkOrigin& origin) {
+    return "link " + (origin.link ? vxr::GuidText(*origin.link) : std::string("-")) +
+           " to " + vxr::GuidText(origin.target);
+}
+
+void AppendText(std::string& out, const ResourceBase& resource, int depth,
+                const vxr::LinkOrigin* origin) {
+    out += std::string(depth * 2, ' ') + (origin ? "=> " : "") + KindName(resource.GetGID()) +
            " " + GuidOf(resource) + " " + std::to_string(resource.bodySize) + " bytes";
     if (!resource.name.empty())
         out += " \"" + resource.name + "\"";
     std::string contents = Contents(resource);
     if (!contents.empty())
         out += "  " + contents;
+    if (origin)
+        out += "  (" + LinkText(*origin) + ")";
     out += "\n";
-    if (linked)
+    if (origin)
         return;
     for (auto* node = resource.children.FirstNode(); node; node = node->next) {
-        if (!node->item)
-            out += std::string((depth + 1) * 2, ' ') + "(missing)\n";
+        const vxr::LinkOrigin* from = resource.OriginOf(node);
+        if (node->item)
+            AppendText(out, *node->item, depth + 1, from);
         else
-            AppendText(out, *node->item, depth + 1, resource.IsBorrowed(node));
+            out += std::string((depth + 1) * 2, ' ') + "(missing: " +
+                   (from ? LinkText(*from) : std::string("empty entry")) + ")\n";
     }
 }
 
@@ -97,25 +107,31 @@ std::string JsonString(const std::string& text) {
     return out + "\"";
 }
 
-void AppendJson(std::string& out, const ResourceBase& resource, bool linked) {
+std::string LinkJson(const vxr::LinkOrigin& origin) {
+    return "{\"guid\":" + (origin.link ? JsonString(vxr::GuidText(*origin.link)) : "null") +
+           ",\"target\":" + JsonString(vxr::GuidText(origin.target)) + "}";
+}
+
+void AppendJson(std::string& out, const ResourceBase& resource, const vxr::LinkOrigin* origin) {
     out += "{\"kind\":" + JsonString(KindName(resource.GetGID())) +
            ",\"code\":" + JsonString(Hex(resource.GetGID())) +
            ",\"name\":" + JsonString(resource.name) + ",\"guid\":" +
            (resource.guid ? JsonString(vxr::GuidText(*resource.guid)) : "null") +
            ",\"size\":" + std::to_string(resource.bodySize) +
            ",\"contents\":" + JsonString(Contents(resource));
-    if (linked) {
-        out += ",\"linked\":true}";
+    if (origin) {
+        out += ",\"link\":" + LinkJson(*origin) + "}";
         return;
     }
     out += ",\"children\":[";
     for (auto* node = resource.children.FirstNode(); node; node = node->next) {
         if (node != resource.children.FirstNode())
             out += ",";
-        if (!node->item)
-            out += "null";
+        const vxr::LinkOrigin* from = resource.OriginOf(node);
+        if (node->item)
+            AppendJson(out, *node->item, from);
         else
-            AppendJson(out, *node->item, resource.IsBorrowed(node));
+            out += "{\"missing\":true" + (from ? ",\"link\":" + LinkJson(*from) : "") + "}";
     }
     out += "]}";
 }
@@ -131,12 +147,12 @@ std::string KindName(std::uint32_t code) {
 
 std::string ListText(const ResourceBase& root) {
     std::string out;
-    AppendText(out, root, 0, false);
+    AppendText(out, root, 0, nullptr);
     return out;
 }
 
 std::string ListJson(const ResourceBase& root) {
     std::string out;
-    AppendJson(out, root, false);
+    AppendJson(out, root, nullptr);
     return out + "\n";
 }
