@@ -155,7 +155,8 @@ bool ImageResource::ReadCompressedPixels(ChunkReader& chunk) {
         // The mode follows the JPEG; the buffer keeps the size of the properties.
         if (!Allocate(w, h, ModeOfJpegComponents(components)))
             return false;
-        std::memcpy(pixels.get(), decoded.data(), std::min(decoded.size(), dataSize));
+        if (dataSize > 0 && !decoded.empty())
+            std::memcpy(pixels.get(), decoded.data(), std::min(decoded.size(), dataSize));
         dataLoaded = true;
         return clean && decoded.size() == dataSize;
     }
@@ -186,14 +187,17 @@ void WriteImageResource(ResourceWriter& writer, const ResourceBase& resource) {
     std::span<const std::uint8_t> pixels = image->PixelBytes();
     std::vector<std::uint8_t> packed;
     LzmaProperties properties{};
-    int components = ImageResource::BufferBytesPerPixel(image->Mode());
+    // JPEG only for the modes a JPEG decodes to; other modes keep their pixels raw.
+    std::int32_t mode = image->Mode();
+    int components = ImageResource::BufferBytesPerPixel(mode);
+    bool jpegMode = mode == ModeOfJpegComponents(components);
     if (image->compression == Compression::Lzma && EncodeLzma(pixels, packed, properties)) {
         writer.Begin(ImageChunk::Compression);
         writer.U32(Compression::Lzma);
         writer.Bytes(properties);
         writer.End();
         writer.Chunk(ImageChunk::CompressedPixels, packed);
-    } else if (image->compression == Compression::Jpeg &&
+    } else if (image->compression == Compression::Jpeg && jpegMode &&
                EncodeJpeg(pixels, image->Width(), image->Height(), components, 90, packed)) {
         writer.Begin(ImageChunk::Compression);
         writer.U32(Compression::Jpeg);

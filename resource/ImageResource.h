@@ -32,7 +32,7 @@ inline constexpr std::uint32_t Jpeg = 0xF0030300;
 
 // Images larger than this on a side, or in bytes, are refused.
 inline constexpr int MaxImageSide = 16384;
-inline constexpr std::size_t MaxImageBytes = std::size_t{64} << 20;
+inline constexpr std::size_t MaxImageBytes = std::size_t{16} << 20; // 2048 x 2048 BGRA
 
 class ImageResource : public ResourceBase,
                       public vxn::Colorizable2DGraphic,

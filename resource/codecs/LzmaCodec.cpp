@@ -44,6 +44,9 @@ bool EncodeLzma(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out
     lzma_options_lzma options;
     if (lzma_lzma_preset(&options, 6))
         return false;
+    // A dictionary larger than the input only costs the encoder memory.
+    options.dict_size = static_cast<std::uint32_t>(std::clamp<std::size_t>(
+        in.size(), LZMA_DICT_SIZE_MIN, options.dict_size));
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
     std::uint32_t propertySize = 0;
     if (lzma_properties_size(&propertySize, &filters[0]) != LZMA_OK ||

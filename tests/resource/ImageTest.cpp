@@ -200,6 +200,28 @@ TEST(ImageLzma, DamagedStreamsAndForgedDictionariesStayInsideTheBuffer) {
     EXPECT_EQ(loaded.Pixels().size(), 64u * 64u);
 }
 
+TEST(ImageWriter, ModesAJpegCannotHoldAreWrittenRawAndReadBackUnchanged) {
+    for (std::int32_t mode : {std::int32_t(vxn::BGRA), std::int32_t(vxn::Grayscale),
+                              std::int32_t(vxn::GrayscaleAlpha), std::int32_t(264)}) {
+        SCOPED_TRACE(mode);
+        ImageResource source(6, 5, mode);
+        std::vector<std::uint8_t> ramp = Ramp(source.DataSize());
+        std::copy(ramp.begin(), ramp.end(), source.Pixels());
+        source.compression = Compression::Jpeg;
+        ResourceWriter writer;
+        writer.Begin(Kind::Folder);
+        writer.Write(source);
+        writer.End();
+        RecordingFile recorder;
+        ASSERT_TRUE(recorder.Load(writer.Buffer()));
+        auto* image = dynamic_cast<ImageResource*>(recorder.file.root->Child(0));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Mode(), mode);
+        auto pixels = image->PixelBytes();
+        EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.end()), ramp);
+    }
+}
+
 // A JPEG of the given size and components holding a smooth ramp.
 std::vector<std::uint8_t> Jpeg(int w, int h, int components, std::vector<std::uint8_t>* plain = nullptr) {
     std::vector<std::uint8_t> pixels(std::size_t(w) * h * components);
