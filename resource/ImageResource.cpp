@@ -63,15 +63,17 @@ std::span<const std::uint8_t> ImageResource::PixelBytes() const {
 
 void ImageResource::Prepare(vxn::VXNMain& main) {
     ResourceBase::Prepare(main);
-    if (texture)
-        texture->Release();
-    auto made = std::make_unique<vxn::GLTexture>(width, height);
+    // Queued quads point at the texture record: it is refilled, never replaced, so a
+    // prepared-again image (a canvas after each redraw) shows the new texture in place.
+    if (!texture)
+        texture = std::make_unique<vxn::GLTexture>();
+    texture->Release();
+    *texture = vxn::GLTexture(width, height);
     GLuint name = 0;
     glGenTextures(1, &name);
-    made->id = name;
+    texture->id = name;
     glBindTexture(GL_TEXTURE_2D, name);
     vxn::GLTexture::Upload(pixels.get(), width, height, mode);
-    SetTexture(std::move(made));
 }
 
 bool ImageResource::ReadBody(ResourceFile& file, ChunkReader& body) {

@@ -47,8 +47,8 @@ public:
     using vxn::Raw2DGraphic::Draw;
 
     std::uint32_t GetGID() const override { return Kind::Image; }
-    // Replaces the texture by a new one holding the current pixels; needs a current
-    // OpenGL context.
+    // A new texture holding the current pixels, in the same texture record (what queued
+    // quads point at); needs a current OpenGL context.
     void Prepare(vxn::VXNMain& main) override;
 
     // Reads an image body (also an animation frame's); false when a pixel chunk was

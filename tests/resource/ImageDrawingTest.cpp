@@ -131,12 +131,13 @@ TEST_F(ImageDrawingTest, BgraImageGetsAPowerOfTwoTextureAndCoversItsOwnSize) {
     ExpectAt(100, 0, Black);
     ExpectAt(0, 50, Black);
 
-    // Preparing again replaces the texture.
-    layer.Clear();
-    GLuint first = texture->id;
+    // Preparing again makes a new texture in the record the layer holds: the queued quad
+    // shows the new pixels without being queued again.
+    FillBgra(image, 0xFF0000FFu);
     image.Prepare(*main);
-    EXPECT_NE(image.Texture(), nullptr);
-    EXPECT_FALSE(glIsTexture(first) && image.Texture()->id != first);
+    EXPECT_EQ(image.Texture(), texture);
+    DrawFrame();
+    EXPECT_EQ(Count(Blue), 100 * 50);
 }
 
 TEST_F(ImageDrawingTest, GrayscaleJpegIsDrawnWhiteWithTheGrayAsOpacity) {
