@@ -82,34 +82,18 @@ bool ImageResource::ReadBody(ResourceFile& file, ChunkReader& body) {
     ChunkHeader chunk;
     while (body.NextChunk(chunk)) {
         ChunkReader part = body.Enter();
+        Guid read{};
         switch (chunk.code) {
-        case ChunkCode::Guid: {
-            Guid read{};
+        case ChunkCode::Guid:
             if (part.ReadGuid(read))
                 guid = read;
             break;
-        }
-        case ImageChunk::Properties: {
-            std::int32_t w = 0, h = 0, m = 0, ignored = 0;
-            std::uint8_t late = 0;
-            if (!part.ReadI32(w) || !part.ReadI32(h) || !part.ReadI32(m) || !part.ReadI32(ignored))
-                break;
-            if (part.Remaining() > 0 && part.ReadU8(late))
-                lateLoading = late != 0;
-            accepted = Allocate(w, h, m) && accepted;
+        case ImageChunk::Properties:
+            accepted = ReadProperties(part) && accepted;
             break;
-        }
-        case ImageChunk::Compression: {
-            std::uint32_t code = 0;
-            if (!part.ReadU32(code))
-                break;
-            compression = code;
-            lzmaProperties.reset();
-            LzmaProperties read{};
-            if (code == Compression::Lzma && part.Read(read.data(), read.size()))
-                lzmaProperties = read;
+        case ImageChunk::Compression:
+            ReadCompression(part);
             break;
-        }
         case ImageChunk::Palette:
             part.ReadRest(palette);
             break;
@@ -118,17 +102,39 @@ bool ImageResource::ReadBody(ResourceFile& file, ChunkReader& body) {
             if (lateLoading) {
                 deferredPosition = part.Start();
                 deferredSize = chunk.size;
-                break;
+            } else if (chunk.code == ImageChunk::RawPixels) {
+                accepted = ReadRawPixels(part) && accepted;
+            } else {
+                accepted = ReadCompressedPixels(part) && accepted;
             }
-            accepted = (chunk.code == ImageChunk::RawPixels ? ReadRawPixels(part)
-                                                            : ReadCompressedPixels(part)) &&
-                       accepted;
             break;
         default:
             break;
         }
     }
     return accepted;
+}
+
+bool ImageResource::ReadProperties(ChunkReader& chunk) {
+    std::int32_t w = 0, h = 0, m = 0, ignored = 0;
+    if (!chunk.ReadI32(w) || !chunk.ReadI32(h) || !chunk.ReadI32(m) || !chunk.ReadI32(ignored))
+        return true; // a cut chunk sets nothing
+    // Longer than 16 bytes: the late-loading flag, then bytes that are skipped.
+    std::uint8_t late = 0;
+    if (!chunk.AtEnd() && chunk.ReadU8(late))
+        lateLoading = late != 0;
+    return Allocate(w, h, m);
+}
+
+void ImageResource::ReadCompression(ChunkReader& chunk) {
+    std::uint32_t code = 0;
+    if (!chunk.ReadU32(code))
+        return;
+    compression = code;
+    lzmaProperties.reset();
+    LzmaProperties read{};
+    if (code == Compression::Lzma && chunk.Read(read.data(), read.size()))
+        lzmaProperties = read;
 }
 
 bool ImageResource::ReadRawPixels(ChunkReader& chunk) {

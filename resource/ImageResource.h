@@ -75,6 +75,9 @@ public:
     std::uint64_t deferredPosition = 0;
 
 protected:
+    // False for a size that is refused.
+    bool ReadProperties(ChunkReader& chunk);
+    void ReadCompression(ChunkReader& chunk);
     // Pixels chunk contents: copied, or decoded into the buffer.
     bool ReadRawPixels(ChunkReader& chunk);
     bool ReadCompressedPixels(ChunkReader& chunk);
