@@ -61,8 +61,8 @@ public:
     // The same on bytes in memory (tests, fuzzing); the file name stays empty.
     bool LoadBytes(std::span<const std::uint8_t> bytes);
 
-    // Loads one node whose framing body just read; nothing when no loader takes the code
-    // (the body is passed over either way).
+    // Loads the node whose framing body.NextChunk just read; nothing when no loader takes
+    // the code (the caller passes over the body either way).
     std::unique_ptr<ResourceBase> LoadNode(ChunkReader& body, const ChunkHeader& chunk);
     void ShowMessage(const std::string& text, const std::string& caption);
 
