@@ -1,5 +1,9 @@
 // frondel-render's framing, colours, file checks, watch mode and command-line conventions, run
 // as a user runs them.
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 reports a maybe-uninitialized value inside <regex> under the sanitizers: a false alarm.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "RenderTool.h"
 #include "SampleLeaves.h"
 #include "ScratchFolder.h"

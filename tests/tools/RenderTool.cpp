@@ -1,4 +1,8 @@
 // Paths of the driven programs come from the build (FRONDEL_RENDER_PATH, RSVG_CONVERT_PATH).
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 reports a maybe-uninitialized value inside <regex> under the sanitizers: a false alarm.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "RenderTool.h"
 
 #include <fstream>
