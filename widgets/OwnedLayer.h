@@ -1,0 +1,34 @@
+// Layers owned by the widget library. A click handler may destroy the widget it clicked, or
+// the frame around it, while the engine is still walking those layers and their regions; so
+// a released layer is only hidden at once, stays in its parent's list, and is deleted before
+// the next frame is drawn, when no walk can be inside it.
+#pragma once
+
+#include "LayerBase.h"
+
+#include <memory>
+#include <utility>
+
+namespace varnaxwidgets {
+
+struct RetireLayer {
+    void operator()(vxn::LayerBase* layer) const;
+};
+
+template <class L> using OwnedLayer = std::unique_ptr<L, RetireLayer>;
+
+template <class L, class... Args> OwnedLayer<L> MakeLayer(Args&&... args) {
+    return OwnedLayer<L>(new L(std::forward<Args>(args)...));
+}
+
+// Deletes the layers retired so far; the library runs it before every frame.
+void ReleaseRetiredLayers();
+
+// Takes a layer out of its parent's list (nothing when it has none).
+void Unhook(vxn::LayerBase& layer);
+// Gives a layer a new key among its siblings.
+void SetLayerKey(vxn::LayerBase& layer, float key);
+// The layer's key among its siblings; 0 without a parent.
+float LayerKey(const vxn::LayerBase& layer);
+
+} // namespace varnaxwidgets
