@@ -3,7 +3,9 @@
 #pragma once
 
 #include "Button.h"
+#include "Checkbox.h"
 #include "IButtonBluePrint.h"
+#include "ICheckboxBluePrint.h"
 #include "IStateElement.h"
 
 #include <map>
@@ -94,6 +96,31 @@ public:
     LookSpec spec;
     std::vector<std::pair<int, int>> requests;
     // What the elements did, and the name of the element drawn last.
+    std::vector<std::string> log;
+    std::string drawn;
+};
+
+// Element names get "u " or "c " for the unchecked and the checked set.
+class FakeCheckboxBluePrint : public varnaxwidgets::ICheckboxBluePrint {
+public:
+    FakeCheckboxBluePrint(LookSpec unchecked, LookSpec checked)
+        : unchecked(std::move(unchecked)), checked(std::move(checked)) {}
+
+    varnaxwidgets::CheckboxElements CopyElements(int, int, int kind) override {
+        kinds.push_back(kind);
+        return {CopyLook(unchecked, "u ", &log, &drawn), CopyLook(checked, "c ", &log, &drawn)};
+    }
+    varnaxwidgets::IWidgetObject* CreateWidget(varnaxwidgets::IWidgetContainer& container,
+                                               int x, int y, int width, int height) override {
+        auto* box = new varnaxwidgets::Checkbox(this, container);
+        box->Resize(width, height);
+        box->Move(x, y);
+        return box;
+    }
+
+    LookSpec unchecked;
+    LookSpec checked;
+    std::vector<int> kinds;
     std::vector<std::string> log;
     std::string drawn;
 };
