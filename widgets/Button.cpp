@@ -94,9 +94,7 @@ void Button::FocusChanged(bool gained, IWidgetObject*) {
 }
 
 bool Button::TakeFocus() {
-    Lifetime::Watch self = Observe();
-    Focus();
-    return self.Alive();
+    return FocusSurviving();
 }
 
 bool Button::Fire(ButtonBehavior::Signal signal) {

@@ -84,9 +84,7 @@ void Checkbox::FocusChanged(bool gained, IWidgetObject*) {
 }
 
 bool Checkbox::TakeFocus() {
-    Lifetime::Watch self = Observe();
-    Focus();
-    return self.Alive();
+    return FocusSurviving();
 }
 
 bool Checkbox::HasFocus() {

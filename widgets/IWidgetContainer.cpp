@@ -179,26 +179,25 @@ bool IWidgetContainer::FocusFirstTaking(LinkedListNode<IWidgetObject>* start, bo
     return false;
 }
 
-void IWidgetContainer::FocusNext() {
+void IWidgetContainer::FocusStep(bool forward) {
+    LinkedListNode<IWidgetObject>* end = forward ? widgets.FirstNode() : widgets.LastNode();
     if (!focused) {
-        if (LinkedListNode<IWidgetObject>* first = widgets.FirstNode())
-            Focus(first->item);
+        if (end)
+            Focus(end->item);
         return;
     }
     LinkedListNode<IWidgetObject>* at = widgets.FindNode(focused);
-    if (!FocusFirstTaking(at ? at->next : nullptr, true))
-        FocusFirstTaking(widgets.FirstNode(), true);
+    LinkedListNode<IWidgetObject>* beyond = at ? (forward ? at->next : at->prev) : nullptr;
+    if (!FocusFirstTaking(beyond, forward))
+        FocusFirstTaking(end, forward);
+}
+
+void IWidgetContainer::FocusNext() {
+    FocusStep(true);
 }
 
 void IWidgetContainer::FocusPrevious() {
-    if (!focused) {
-        if (LinkedListNode<IWidgetObject>* last = widgets.LastNode())
-            Focus(last->item);
-        return;
-    }
-    LinkedListNode<IWidgetObject>* at = widgets.FindNode(focused);
-    if (!FocusFirstTaking(at ? at->prev : nullptr, false))
-        FocusFirstTaking(widgets.LastNode(), false);
+    FocusStep(false);
 }
 
 void IWidgetContainer::Move(int x, int y) {

@@ -79,6 +79,8 @@ protected:
     // Gives the focus to the first widget from start on (walking the chosen way) that does not
     // skip focus; false when there is none.
     bool FocusFirstTaking(LinkedListNode<IWidgetObject>* start, bool forward);
+    // FocusNext, or its mirror image from the end of the list.
+    void FocusStep(bool forward);
 
     OwnedLayer<PassThroughLayer> baseLayer;
     OwnedLayer<vxn::Basic2DLayer> backgroundLayer;

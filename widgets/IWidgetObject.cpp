@@ -64,6 +64,12 @@ bool IWidgetObject::FireChain(WidgetChain& chain) {
     return watch.Alive();
 }
 
+bool IWidgetObject::FocusSurviving() {
+    Lifetime::Watch watch = Observe();
+    Focus();
+    return watch.Alive();
+}
+
 void IWidgetObject::Enable() {
     enabled = true;
 }

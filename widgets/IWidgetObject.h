@@ -94,6 +94,8 @@ public:
 protected:
     // Fires a chain of this widget; false when a handler destroyed the widget.
     bool FireChain(WidgetChain& chain);
+    // Focus(); false when a focus handler destroyed the widget.
+    bool FocusSurviving();
     // Puts the pointer region on another layer, which becomes the widget's layer; the own
     // layer is released (a frame receives its events on its content layer).
     void AdoptLayer(vxn::WidgetLayer& replacement, vxn::LayerBase& outer);

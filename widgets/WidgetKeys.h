@@ -1,13 +1,12 @@
-// Keyboard event kinds and the keys the widget rules name (character or virtual-key codes).
+// The keys the widget rules name (character or virtual-key codes); the event kinds are the
+// engine's KeyboardEventKind.
 #pragma once
+
+#include "KeyboardEventObject.h"
 
 namespace varnaxwidgets {
 
-namespace KeyKind {
-inline constexpr int Character = 0;
-inline constexpr int KeyDown = 1;
-inline constexpr int KeyUp = 2;
-} // namespace KeyKind
+namespace KeyKind = vxn::KeyboardEventKind;
 
 namespace Key {
 inline constexpr int Tab = 9;
