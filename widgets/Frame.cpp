@@ -2,6 +2,7 @@
 // scrolling a widget into view, and the frame's focus and keyboard rules.
 #include "Frame.h"
 
+#include "LayerTree.h"
 #include "PointerEvents.h"
 #include "ResizableObject.h"
 

@@ -4,6 +4,7 @@
 #include "IWidgetContainer.h"
 
 #include "IWidgetObject.h"
+#include "LayerTree.h"
 #include "PointerEvents.h"
 #include "WidgetLibrary.h"
 

@@ -4,6 +4,7 @@
 
 #include "BasicPointerTarget.h"
 #include "IWidgetContainer.h"
+#include "LayerTree.h"
 #include "PointerEvents.h"
 
 #include <climits>

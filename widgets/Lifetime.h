@@ -21,9 +21,8 @@ public:
     };
 
     Lifetime() = default;
-    // Each object has its own lifetime; copies of the owner never share it.
-    Lifetime(const Lifetime&) : Lifetime() {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
 
     Watch Observe() const { return Watch(flag); }
 

@@ -1,4 +1,4 @@
-// Deferred release of the library's layers, and small edits of a layer's place in its parent.
+// Deferred release of the library's layers.
 #include "OwnedLayer.h"
 
 #include <vector>
@@ -22,30 +22,9 @@ void RetireLayer::operator()(vxn::LayerBase* layer) const {
 }
 
 void ReleaseRetiredLayers() {
-    // Deleting a layer deletes nothing else, so the list does not grow under this walk.
+    // Taken out first, so a layer retired while these are deleted waits for the next round.
     std::vector<std::unique_ptr<vxn::LayerBase>> releasing;
     releasing.swap(Retired());
-}
-
-void Unhook(vxn::LayerBase& layer) {
-    if (!layer.parent)
-        return;
-    layer.parent->layers.Remove(&layer);
-    layer.parent = nullptr;
-}
-
-void SetLayerKey(vxn::LayerBase& layer, float key) {
-    if (!layer.parent)
-        return;
-    if (auto* node = layer.parent->layers.FindNode(&layer))
-        layer.parent->layers.SetOrder(node, key);
-}
-
-float LayerKey(const vxn::LayerBase& layer) {
-    if (!layer.parent)
-        return 0.0f;
-    auto* node = layer.parent->layers.FindNode(const_cast<vxn::LayerBase*>(&layer));
-    return node ? node->order : 0.0f;
 }
 
 } // namespace varnaxwidgets

@@ -24,11 +24,4 @@ template <class L, class... Args> OwnedLayer<L> MakeLayer(Args&&... args) {
 // Deletes the layers retired so far; the library runs it before every frame.
 void ReleaseRetiredLayers();
 
-// Takes a layer out of its parent's list (nothing when it has none).
-void Unhook(vxn::LayerBase& layer);
-// Gives a layer a new key among its siblings.
-void SetLayerKey(vxn::LayerBase& layer, float key);
-// The layer's key among its siblings; 0 without a parent.
-float LayerKey(const vxn::LayerBase& layer);
-
 } // namespace varnaxwidgets

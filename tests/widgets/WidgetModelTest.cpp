@@ -1,5 +1,6 @@
 // The widget and container model through real input: sizes, the disabled swallow, focus
 // order and chains, Tab and Shift+Tab, Enter and Escape, z-order, pointer shapes, start-up.
+#include "LayerTree.h"
 #include "ProbeWidget.h"
 #include "WidgetFixture.h"
 
