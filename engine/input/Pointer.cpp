@@ -2,6 +2,7 @@
 // hands over to the system cursor outside the client area.
 #include "Pointer.h"
 
+#include "AnimatorBase.h"
 #include "PointerCollection.h"
 #include "PointerMessages.h"
 #include "VXNMain.h"
@@ -25,6 +26,9 @@ struct PointerService {
 };
 
 PointerService& Service() {
+    // Pointers may own animators, which leave the animator registry when released: that
+    // registry is made first, so it is destroyed after this one.
+    Animators();
     static PointerService service;
     return service;
 }

@@ -16,6 +16,8 @@ class Pointer {
 public:
     // Drawn at its own size; not owned (none draws nothing).
     Buffered2DGraphic* image = nullptr;
+    // An image made for this pointer alone (a running animation), released with it.
+    std::unique_ptr<Buffered2DGraphic> ownedImage;
     int hotspotX = 0;
     int hotspotY = 0;
     int type = 0;
