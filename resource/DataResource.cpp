@@ -24,9 +24,7 @@ void DataResource::ReadBody(ChunkReader& body) {
     while (body.NextChunk(chunk)) {
         ChunkReader part = body.Enter();
         if (chunk.code == ChunkCode::Guid) {
-            Guid read{};
-            if (part.ReadGuid(read))
-                guid = read;
+            ReadGuidChunk(part);
         } else if (std::unique_ptr<IData> item = MakeDataItem(chunk.code)) {
             item->ReadValue(part);
             AddItem(std::move(item));

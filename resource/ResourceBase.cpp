@@ -2,6 +2,8 @@
 // Walks go by node, so an entry that a link replaces during the walk is passed over safely.
 #include "ResourceBase.h"
 
+#include "ChunkReader.h"
+
 #include <algorithm>
 
 namespace vxr {
@@ -34,6 +36,12 @@ bool ResourceBase::HasGuid(const std::optional<Guid>& lookup) const {
     if (!lookup)
         return false;
     return guid ? *guid == *lookup : IsZero(*lookup);
+}
+
+void ResourceBase::ReadGuidChunk(ChunkReader& body) {
+    Guid read{};
+    if (body.ReadGuid(read))
+        guid = read;
 }
 
 ResourceBase* ResourceBase::FindObject(const std::optional<Guid>& lookup) {

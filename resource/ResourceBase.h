@@ -18,6 +18,7 @@ class VXNMain;
 
 namespace vxr {
 
+class ChunkReader;
 class ResourceFile;
 
 // Where an entry that a link put into a folder came from: the link's own GUID and its target.
@@ -51,6 +52,8 @@ public:
 
     // Carries that GUID, or carries none while the GUID is all zero; nothing has no GUID.
     bool HasGuid(const std::optional<Guid>& lookup) const;
+    // Takes the GUID from a GUID chunk's body; a short body leaves the GUID as it was.
+    void ReadGuidChunk(ChunkReader& body);
 
     // Appends an owned child (insertion order is file order).
     void AddChild(std::unique_ptr<ResourceBase> child);

@@ -34,9 +34,7 @@ void SoundResource::ReadBody(ChunkReader& body) {
     while (body.NextChunk(chunk)) {
         ChunkReader part = body.Enter();
         if (chunk.code == ChunkCode::Guid) {
-            Guid read{};
-            if (part.ReadGuid(read))
-                guid = read;
+            ReadGuidChunk(part);
         } else if (chunk.code == SoundChunk::Format) {
             ReadFormat(part);
         } else if (chunk.code == SoundChunk::Compression) {

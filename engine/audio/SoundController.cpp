@@ -87,7 +87,8 @@ void SoundController::ReleaseFinished() {
 }
 
 void SoundController::ReleasePlaying(std::uint32_t buffer) {
-    ReleaseWhere([buffer](const SoundController& controller) { return controller.buffer == buffer; });
+    ReleaseWhere(
+        [buffer](const SoundController& controller) { return controller.buffer == buffer; });
 }
 
 void SoundController::ReleaseAll() {

@@ -17,21 +17,9 @@ void IntegerChunk(ResourceWriter& writer, std::int32_t value) {
     writer.End();
 }
 
-// One data node inside the root folder, its chunks written by the body function.
-template <class Body> DataResource* ReadData(RecordingFile& reader, Body body) {
-    ResourceWriter writer;
-    writer.Begin(Kind::Folder);
-    writer.Begin(Kind::Data);
-    body(writer);
-    writer.End();
-    writer.End();
-    FolderResource* root = reader.Read(writer);
-    return root ? dynamic_cast<DataResource*>(root->Child(0)) : nullptr;
-}
-
 TEST(DataResource, ItemsComeInFileOrder) {
     RecordingFile reader;
-    DataResource* data = ReadData(reader, [](ResourceWriter& writer) {
+    DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         IntegerChunk(writer, 7);
         writer.Begin(DataCode::Point);
         writer.I32(3);
@@ -53,7 +41,7 @@ TEST(DataResource, ItemsComeInFileOrder) {
 
 TEST(DataResource, UnknownChunksMakeNoItem) {
     RecordingFile reader;
-    DataResource* data = ReadData(reader, [](ResourceWriter& writer) {
+    DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         IntegerChunk(writer, 1);
         writer.Chunk(0x02030C99, std::string_view("\x01\x02\x03\x04\x05\x06", 6));
         writer.Chunk(0x7F000000, std::string_view());
@@ -68,7 +56,7 @@ TEST(DataResource, UnknownChunksMakeNoItem) {
 
 TEST(DataResource, StringsEndAtTheChunkOrAtAZeroByte) {
     RecordingFile reader;
-    DataResource* data = ReadData(reader, [](ResourceWriter& writer) {
+    DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         writer.Chunk(DataCode::String, std::string_view("Arrow"));
         writer.Chunk(DataCode::String, std::string_view("Hand\0Beam", 9));
         writer.Chunk(DataCode::String, std::string_view());
@@ -82,7 +70,7 @@ TEST(DataResource, StringsEndAtTheChunkOrAtAZeroByte) {
 
 TEST(DataResource, ShortChunksKeepThePositionsAfterThem) {
     RecordingFile reader;
-    DataResource* data = ReadData(reader, [](ResourceWriter& writer) {
+    DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         writer.Chunk(DataCode::Integer, std::string_view("\x05\x00", 2));
         writer.Begin(DataCode::Point);
         writer.I32(9);
@@ -114,11 +102,8 @@ TEST(DataResource, EveryKindWritesAndReadsBack) {
     static_cast<RectangleData*>(data->AddItem(std::make_unique<RectangleData>()))->values = {
         1, -2, 300, 4};
     root.AddChild(std::move(data));
-    ResourceWriter writer;
-    ASSERT_TRUE(writer.Write(root));
     RecordingFile reader;
-    FolderResource* read = reader.Read(writer);
-    ASSERT_NE(read, nullptr);
+    ASSERT_NE(reader.WriteAndRead(root), nullptr);
     auto* back = dynamic_cast<DataResource*>(reader.file.FindObject(Guid{9}));
     ASSERT_NE(back, nullptr);
     ASSERT_EQ(back->ItemCount(), 5);
@@ -163,10 +148,8 @@ TEST(TextResource, WritesAndReadsBack) {
     auto text = std::make_unique<TextResource>();
     text->text = "Stem levels\r\nand curves";
     root.AddChild(std::move(text));
-    ResourceWriter writer;
-    ASSERT_TRUE(writer.Write(root));
     RecordingFile reader;
-    FolderResource* read = reader.Read(writer);
+    FolderResource* read = reader.WriteAndRead(root);
     ASSERT_NE(read, nullptr);
     auto* back = dynamic_cast<TextResource*>(read->Child(0));
     ASSERT_NE(back, nullptr);

@@ -1,8 +1,8 @@
 // Engine pointers from a written folder: types and hotspots by child position, images as
 // they are, animations as running animations the pointers own.
+#include "FetchPointers.h"
 #include "AnimationResource.h"
 #include "DataResource.h"
-#include "FetchPointers.h"
 #include "ImageAnimation.h"
 #include "ImageResource.h"
 #include "Pointer.h"
@@ -57,9 +57,7 @@ protected:
         pointers->AddChild(Animation(0));
         pointers->AddChild(std::make_unique<ImageResource>(5, 5, vxn::BGRA));
         root.AddChild(std::move(pointers));
-        ResourceWriter writer;
-        ASSERT_TRUE(writer.Write(root));
-        FolderResource* read = reader.Read(writer);
+        FolderResource* read = reader.WriteAndRead(root);
         ASSERT_NE(read, nullptr);
         folder = read->Child(0);
         ASSERT_NE(folder, nullptr);

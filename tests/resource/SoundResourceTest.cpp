@@ -1,10 +1,10 @@
 // Sound resources on files the writer made: the format chunk, raw and LZMA-packed samples,
 // refused sizes, and the audio buffer made on Prepare, played twice or without a device.
+#include "SoundResource.h"
 #include "../engine/NullAudio.h"
 #include "ImageResource.h"
 #include "ScriptedWindowSystem.h"
 #include "SoundController.h"
-#include "SoundResource.h"
 #include "VXNMain.h"
 #include "WrittenFile.h"
 
@@ -26,26 +26,15 @@ void U16(ResourceWriter& writer, std::uint16_t value) {
 void FormatChunk(ResourceWriter& writer, std::int32_t decodedSize, std::uint32_t size = 20) {
     writer.Begin(SoundChunk::Format);
     writer.I32(decodedSize);
-    U16(writer, 2);     // channels
-    U16(writer, 4);     // block alignment
-    U16(writer, 16);    // bits per sample
-    writer.U32(22050);  // samples per second
-    writer.U32(88200);  // average bytes per second
-    U16(writer, 1);     // format tag
+    U16(writer, 2);    // channels
+    U16(writer, 4);    // block alignment
+    U16(writer, 16);   // bits per sample
+    writer.U32(22050); // samples per second
+    writer.U32(88200); // average bytes per second
+    U16(writer, 1);    // format tag
     for (std::uint32_t extra = 20; extra < size; ++extra)
         writer.U8(0xEE);
     writer.End();
-}
-
-template <class Body> SoundResource* ReadSound(RecordingFile& reader, Body body) {
-    ResourceWriter writer;
-    writer.Begin(Kind::Folder);
-    writer.Begin(Kind::Sound);
-    body(writer);
-    writer.End();
-    writer.End();
-    FolderResource* root = reader.Read(writer);
-    return root ? dynamic_cast<SoundResource*>(root->Child(0)) : nullptr;
 }
 
 std::vector<std::uint8_t> Ramp(std::size_t size) {
@@ -56,7 +45,7 @@ std::vector<std::uint8_t> Ramp(std::size_t size) {
 
 TEST(SoundResource, LongFormatChunkIsPassedOver) {
     RecordingFile reader;
-    SoundResource* sound = ReadSound(reader, [](ResourceWriter& writer) {
+    SoundResource* sound = reader.ReadNode<SoundResource>(Kind::Sound, [](ResourceWriter& writer) {
         FormatChunk(writer, 8, 24);
         writer.Chunk(SoundChunk::RawSamples, Ramp(8));
     });
@@ -81,10 +70,8 @@ TEST(SoundResource, RawAndPackedSamplesWriteAndReadBack) {
         sound->samples = Ramp(5000);
         sound->compression = compression;
         root.AddChild(std::move(sound));
-        ResourceWriter writer;
-        ASSERT_TRUE(writer.Write(root));
         RecordingFile reader;
-        ASSERT_NE(reader.Read(writer), nullptr);
+        ASSERT_NE(reader.WriteAndRead(root), nullptr);
         auto* back = dynamic_cast<SoundResource*>(reader.file.FindObject(Guid{4}));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->compression, compression);
@@ -120,19 +107,20 @@ TEST(SoundResource, PackedSamplesNeedTheirChunksAndASaneSize) {
     for (const PackedCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingFile reader;
-        SoundResource* sound = ReadSound(reader, [&](ResourceWriter& writer) {
-            if (c.formatFirst)
-                FormatChunk(writer, c.decodedSize);
-            if (c.compressionChunk) {
-                writer.Begin(SoundChunk::Compression);
-                writer.U32(Compression::Lzma);
-                writer.Bytes(properties);
-                writer.End();
-            }
-            writer.Chunk(SoundChunk::CompressedSamples, packed);
-            if (!c.formatFirst)
-                FormatChunk(writer, c.decodedSize);
-        });
+        SoundResource* sound =
+            reader.ReadNode<SoundResource>(Kind::Sound, [&](ResourceWriter& writer) {
+                if (c.formatFirst)
+                    FormatChunk(writer, c.decodedSize);
+                if (c.compressionChunk) {
+                    writer.Begin(SoundChunk::Compression);
+                    writer.U32(Compression::Lzma);
+                    writer.Bytes(properties);
+                    writer.End();
+                }
+                writer.Chunk(SoundChunk::CompressedSamples, packed);
+                if (!c.formatFirst)
+                    FormatChunk(writer, c.decodedSize);
+            });
         ASSERT_NE(sound, nullptr);
         ASSERT_EQ(sound->samples.size(), c.samples);
         if (c.samples > 0) {
@@ -143,7 +131,7 @@ TEST(SoundResource, PackedSamplesNeedTheirChunksAndASaneSize) {
 
 TEST(SoundResource, ShortFormatChunkKeepsTheFieldsItLacks) {
     RecordingFile reader;
-    SoundResource* sound = ReadSound(reader, [](ResourceWriter& writer) {
+    SoundResource* sound = reader.ReadNode<SoundResource>(Kind::Sound, [](ResourceWriter& writer) {
         writer.Begin(SoundChunk::Format);
         writer.I32(8);
         U16(writer, 1);
@@ -169,9 +157,7 @@ protected:
         sound->samples = audiotest::Silence(3000);
         sound->compression = Compression::Lzma;
         root.AddChild(std::move(sound));
-        ResourceWriter writer;
-        ASSERT_TRUE(writer.Write(root));
-        ASSERT_NE(reader.Read(writer), nullptr);
+        ASSERT_NE(reader.WriteAndRead(root), nullptr);
         resource = dynamic_cast<SoundResource*>(reader.file.root->Child(0));
         ASSERT_NE(resource, nullptr);
     }

@@ -15,9 +15,8 @@ namespace resourcetest {
 // A file reader that records the message boxes instead of showing them.
 struct RecordingFile {
     std::vector<std::string> boxes;
-    vxr::ResourceFile file{[this](const std::string& text, const std::string&) {
-        boxes.push_back(text);
-    }};
+    vxr::ResourceFile file{
+        [this](const std::string& text, const std::string&) { boxes.push_back(text); }};
 
     RecordingFile() { file.RegisterAllLoaders(); }
 
@@ -26,6 +25,25 @@ struct RecordingFile {
         if (writer.OpenNodes() != 0 || !file.LoadBytes(writer.Buffer()))
             return nullptr;
         return file.root.get();
+    }
+
+    // The tree written as a file and read back: its root, or null.
+    vxr::FolderResource* WriteAndRead(const vxr::ResourceBase& root) {
+        vxr::ResourceWriter writer;
+        return writer.Write(root) ? Read(writer) : nullptr;
+    }
+
+    // One node of the kind inside the root folder, its chunks written by the body
+    // function, read back as T (null when it is not one).
+    template <class T, class Body> T* ReadNode(std::uint32_t kind, Body body) {
+        vxr::ResourceWriter writer;
+        writer.Begin(vxr::Kind::Folder);
+        writer.Begin(kind);
+        body(writer);
+        writer.End();
+        writer.End();
+        vxr::FolderResource* root = Read(writer);
+        return root ? dynamic_cast<T*>(root->Child(0)) : nullptr;
     }
 };
 
