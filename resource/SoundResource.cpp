@@ -29,6 +29,12 @@ void SoundResource::Prepare(vxn::VXNMain& main) {
     ResourceBase::Prepare(main);
 }
 
+vxn::SoundController* SoundResource::Play() const {
+    vxn::SoundController* controller = vxn::SoundController::Create(BufferName());
+    controller->Play();
+    return controller;
+}
+
 void SoundResource::ReadBody(ChunkReader& body) {
     ChunkHeader chunk;
     while (body.NextChunk(chunk)) {

@@ -6,6 +6,7 @@
 #include "ResourceBase.h"
 #include "ResourceKinds.h"
 #include "SoundBuffer.h"
+#include "SoundController.h"
 #include "WaveFormat.h"
 #include "codecs/LzmaCodec.h"
 
@@ -38,6 +39,8 @@ public:
     void ReadBody(ChunkReader& body);
     // The audio buffer's name for a sound controller; 0 while there is none.
     std::uint32_t BufferName() const { return buffer.Name(); }
+    // A new controller of the buffer, started; the registry owns it.
+    vxn::SoundController* Play() const;
 
     std::vector<std::uint8_t> samples;
     vxn::WaveFormat format;

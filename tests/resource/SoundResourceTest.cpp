@@ -4,7 +4,6 @@
 #include "../engine/NullAudio.h"
 #include "ImageResource.h"
 #include "ScriptedWindowSystem.h"
-#include "SoundController.h"
 #include "VXNMain.h"
 #include "WrittenFile.h"
 
@@ -179,10 +178,8 @@ TEST_F(PreparedSound, PlaysTwiceAtOnce) {
     ALint size = 0;
     alGetBufferi(resource->BufferName(), AL_SIZE, &size);
     EXPECT_EQ(size, 48000);
-    vxn::SoundController* first = vxn::SoundController::Create(resource->BufferName());
-    first->Play();
-    vxn::SoundController* second = vxn::SoundController::Create(resource->BufferName());
-    second->Play();
+    vxn::SoundController* first = resource->Play();
+    vxn::SoundController* second = resource->Play();
     ASSERT_TRUE(first->valid && second->valid);
     EXPECT_NE(first->source, second->source);
     for (vxn::SoundController* controller : {first, second}) {
@@ -201,8 +198,7 @@ TEST_F(PreparedSound, WithoutADevicePlaysNothing) {
     ASSERT_FALSE(vxn::InitializeAudio("Frondel: no such device"));
     reader.file.root->Prepare(*main);
     EXPECT_EQ(resource->BufferName(), 0u);
-    vxn::SoundController* controller = vxn::SoundController::Create(resource->BufferName());
-    controller->Play();
+    vxn::SoundController* controller = resource->Play();
     EXPECT_FALSE(controller->valid);
     EXPECT_TRUE(controller->IsFinished());
 }
