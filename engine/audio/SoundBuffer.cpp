@@ -64,7 +64,7 @@ void SoundBuffer::Release() {
     if (name == 0)
         return;
     // A buffer still queued on a source cannot be deleted.
-    SoundController::ReleasePlaying(name);
+    SoundController::ReleaseUsing(name);
     ALuint released = name;
     alDeleteBuffers(1, &released);
     name = 0;

@@ -86,7 +86,7 @@ void SoundController::ReleaseFinished() {
     ReleaseWhere([](const SoundController& controller) { return controller.IsFinished(); });
 }
 
-void SoundController::ReleasePlaying(std::uint32_t buffer) {
+void SoundController::ReleaseUsing(std::uint32_t buffer) {
     ReleaseWhere(
         [buffer](const SoundController& controller) { return controller.buffer == buffer; });
 }

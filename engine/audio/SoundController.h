@@ -20,7 +20,7 @@ public:
     // Releases each controller that was played and no longer sounds, and its source.
     static void ReleaseFinished();
     // Releases the controllers of that buffer, playing or not (before the buffer goes).
-    static void ReleasePlaying(std::uint32_t buffer);
+    static void ReleaseUsing(std::uint32_t buffer);
     static void ReleaseAll();
 
     SoundController(const SoundController&) = delete;
