@@ -24,8 +24,6 @@ inline constexpr std::uint32_t CompressedSamples = 0x04010802;
 inline constexpr std::uint32_t Compression = 0x04010803;
 } // namespace SoundChunk
 
-// Bytes of the format chunk's fields; longer chunks carry bytes that are passed over.
-inline constexpr std::uint32_t SoundFormatBytes = 20;
 // Packed samples that say they decode to more than this are refused.
 inline constexpr std::size_t MaxSoundBytes = std::size_t{64} << 20;
 
