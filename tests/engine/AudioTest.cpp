@@ -1,7 +1,11 @@
 // Sound without and with an audio device: buffers from wave formats, two sources for one
 // buffer, and the release of finished controllers and their sources.
+#include "AudioService.h"
 #include "NullAudio.h"
+#include "Pointer.h"
+#include "ScriptedWindowSystem.h"
 #include "SoundController.h"
+#include "VXNMain.h"
 
 #include <AL/al.h>
 
@@ -41,6 +45,26 @@ TEST(AudioWithoutDevice, RunsSilently) {
     EXPECT_EQ(SoundController::Registry().Get(0), second);
     vxn::ShutdownAudio();
     EXPECT_EQ(SoundController::Registry().Count(), 0);
+}
+
+// Start-up opens audio through the service it is handed, and goes on without a device.
+TEST(AudioStartup, InitializeOpensAudioThroughItsService) {
+    audiotest::UseNullBackend();
+    const struct {
+        const char* device;
+        bool opened;
+    } cases[] = {{"", true}, {"Frondel: no such device", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        vxn::VXNMain main(std::make_unique<platform::ScriptedWindowSystem>());
+        vxn::AudioService audio(c.device);
+        vxn::StartupReport report = main.Initialize("Frondel v1.2", nullptr, {&audio, nullptr});
+        EXPECT_EQ(report.audioOpened, c.opened);
+        EXPECT_EQ(vxn::AudioAvailable(), c.opened);
+        EXPECT_EQ(SoundController::Create(0)->valid, c.opened);
+        vxn::ShutdownAudio();
+        vxn::ReleasePointers();
+    }
 }
 
 struct FormatCase {
