@@ -2,11 +2,14 @@
 #include "SampleContainers.h"
 
 #include "AnimationResource.h"
+#include "DataResource.h"
 #include "FolderResource.h"
 #include "ImageResource.h"
 #include "LinkNodeResource.h"
 #include "ResourceWriter.h"
+#include "SoundResource.h"
 #include "TestResources.h"
+#include "TextResource.h"
 
 namespace resource_test {
 namespace {
@@ -94,13 +97,48 @@ std::vector<std::uint8_t> Nested() {
     return writer.Buffer();
 }
 
+template <class T> T& Add(DataResource& data) {
+    return *static_cast<T*>(data.AddItem(std::make_unique<T>()));
+}
+
+std::unique_ptr<SoundResource> Tone(std::uint32_t compression, std::uint8_t guid) {
+    auto sound = std::make_unique<SoundResource>();
+    sound->guid = G(guid);
+    sound->format = {vxn::WaveFormatTag::Pcm, 1, 8000, 8000, 1, 8};
+    for (int i = 0; i < 64; ++i)
+        sound->samples.push_back(static_cast<std::uint8_t>(128 + (i % 16 < 8 ? 40 : -40)));
+    sound->compression = compression;
+    return sound;
+}
+
+std::vector<std::uint8_t> Media() {
+    FolderResource root;
+    auto data = std::make_unique<DataResource>();
+    data->guid = G(0x40);
+    Add<StringData>(*data).text = "arrow";
+    Add<IntegerData>(*data).value = -7;
+    Add<FloatData>(*data).value = 1.5f;
+    PointData& hotspot = Add<PointData>(*data);
+    hotspot.x = 3;
+    hotspot.y = 4;
+    Add<RectangleData>(*data).values = {1, 2, 30, 40};
+    root.AddChild(std::move(data));
+    auto text = std::make_unique<TextResource>();
+    text->text = "Frondel";
+    root.AddChild(std::move(text));
+    root.AddChild(Tone(Compression::Raw, 0x41));
+    root.AddChild(Tone(Compression::Lzma, 0x42));
+    return Written(root);
+}
+
 } // namespace
 
 std::vector<SampleContainer> SampleContainers() {
     return {{"images.raz", Images()},
             {"animation.raz", Animation()},
             {"links.raz", Links()},
-            {"nested.raz", Nested()}};
+            {"nested.raz", Nested()},
+            {"media.raz", Media()}};
 }
 
 } // namespace resource_test

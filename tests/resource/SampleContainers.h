@@ -13,7 +13,8 @@ struct SampleContainer {
     std::vector<std::uint8_t> bytes;
 };
 
-// images (raw, LZMA, JPEG, palette, late loading), animation, links, nested folders.
+// images (raw, LZMA, JPEG, palette, late loading), animation, links, nested folders, and
+// media (data items of every kind, a text, raw and LZMA-packed sounds).
 std::vector<SampleContainer> SampleContainers();
 
 } // namespace resource_test
