@@ -1,15 +1,15 @@
 // Data and text resources on files the writer made: items by position, unknown and short
 // chunks, texts that end at a zero byte.
 #include "DataResource.h"
+#include "TestResources.h"
 #include "TextResource.h"
-#include "WrittenFile.h"
 
-#include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace vxr;
-using resourcetest::RecordingFile;
+using resource_test::LibraryFile;
 
 void IntegerChunk(ResourceWriter& writer, std::int32_t value) {
     writer.Begin(DataCode::Integer);
@@ -18,7 +18,7 @@ void IntegerChunk(ResourceWriter& writer, std::int32_t value) {
 }
 
 TEST(DataResource, ItemsComeInFileOrder) {
-    RecordingFile reader;
+    LibraryFile reader;
     DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         IntegerChunk(writer, 7);
         writer.Begin(DataCode::Point);
@@ -40,7 +40,7 @@ TEST(DataResource, ItemsComeInFileOrder) {
 }
 
 TEST(DataResource, UnknownChunksMakeNoItem) {
-    RecordingFile reader;
+    LibraryFile reader;
     DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         IntegerChunk(writer, 1);
         writer.Chunk(0x02030C99, std::string_view("\x01\x02\x03\x04\x05\x06", 6));
@@ -55,7 +55,7 @@ TEST(DataResource, UnknownChunksMakeNoItem) {
 }
 
 TEST(DataResource, StringsEndAtTheChunkOrAtAZeroByte) {
-    RecordingFile reader;
+    LibraryFile reader;
     DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         writer.Chunk(DataCode::String, std::string_view("Arrow"));
         writer.Chunk(DataCode::String, std::string_view("Hand\0Beam", 9));
@@ -69,7 +69,7 @@ TEST(DataResource, StringsEndAtTheChunkOrAtAZeroByte) {
 }
 
 TEST(DataResource, ShortChunksKeepThePositionsAfterThem) {
-    RecordingFile reader;
+    LibraryFile reader;
     DataResource* data = reader.ReadNode<DataResource>(Kind::Data, [](ResourceWriter& writer) {
         writer.Chunk(DataCode::Integer, std::string_view("\x05\x00", 2));
         writer.Begin(DataCode::Point);
@@ -102,7 +102,7 @@ TEST(DataResource, EveryKindWritesAndReadsBack) {
     static_cast<RectangleData*>(data->AddItem(std::make_unique<RectangleData>()))->values = {
         1, -2, 300, 4};
     root.AddChild(std::move(data));
-    RecordingFile reader;
+    LibraryFile reader;
     ASSERT_NE(reader.WriteAndRead(root), nullptr);
     auto* back = dynamic_cast<DataResource*>(reader.file.FindObject(Guid{9}));
     ASSERT_NE(back, nullptr);
@@ -134,7 +134,7 @@ TEST(TextResource, BodyIsTheTextUpToAZeroByte) {
         // The text's body must not swallow the node after it.
         writer.Chunk(Kind::Text, std::string_view("next"));
         writer.End();
-        RecordingFile reader;
+        LibraryFile reader;
         FolderResource* root = reader.Read(writer);
         ASSERT_NE(root, nullptr);
         ASSERT_EQ(root->ChildCount(), 2);
@@ -148,7 +148,7 @@ TEST(TextResource, WritesAndReadsBack) {
     auto text = std::make_unique<TextResource>();
     text->text = "Stem levels\r\nand curves";
     root.AddChild(std::move(text));
-    RecordingFile reader;
+    LibraryFile reader;
     FolderResource* read = reader.WriteAndRead(root);
     ASSERT_NE(read, nullptr);
     auto* back = dynamic_cast<TextResource*>(read->Child(0));

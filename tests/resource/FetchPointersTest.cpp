@@ -6,13 +6,15 @@
 #include "ImageAnimation.h"
 #include "ImageResource.h"
 #include "Pointer.h"
+#include "TestResources.h"
 #include "TextResource.h"
-#include "WrittenFile.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace vxr;
-using resourcetest::RecordingFile;
+using resource_test::LibraryFile;
 
 void AddInteger(DataResource& data, std::int32_t value) {
     static_cast<IntegerData*>(data.AddItem(std::make_unique<IntegerData>()))->value = value;
@@ -73,7 +75,7 @@ protected:
         return pointer;
     }
 
-    RecordingFile reader;
+    LibraryFile reader;
     ResourceBase* folder = nullptr;
 };
 

@@ -4,8 +4,10 @@
 #include "../engine/NullAudio.h"
 #include "ImageResource.h"
 #include "ScriptedWindowSystem.h"
+#include "TestResources.h"
 #include "VXNMain.h"
-#include "WrittenFile.h"
+
+#include <gtest/gtest.h>
 
 #include <AL/al.h>
 
@@ -14,7 +16,7 @@
 namespace {
 
 using namespace vxr;
-using resourcetest::RecordingFile;
+using resource_test::LibraryFile;
 
 void U16(ResourceWriter& writer, std::uint16_t value) {
     writer.U8(static_cast<std::uint8_t>(value));
@@ -43,7 +45,7 @@ std::vector<std::uint8_t> Ramp(std::size_t size) {
 }
 
 TEST(SoundResource, LongFormatChunkIsPassedOver) {
-    RecordingFile reader;
+    LibraryFile reader;
     SoundResource* sound = reader.ReadNode<SoundResource>(Kind::Sound, [](ResourceWriter& writer) {
         FormatChunk(writer, 8, 24);
         writer.Chunk(SoundChunk::RawSamples, Ramp(8));
@@ -69,7 +71,7 @@ TEST(SoundResource, RawAndPackedSamplesWriteAndReadBack) {
         sound->samples = Ramp(5000);
         sound->compression = compression;
         root.AddChild(std::move(sound));
-        RecordingFile reader;
+        LibraryFile reader;
         ASSERT_NE(reader.WriteAndRead(root), nullptr);
         auto* back = dynamic_cast<SoundResource*>(reader.file.FindObject(Guid{4}));
         ASSERT_NE(back, nullptr);
@@ -105,7 +107,7 @@ TEST(SoundResource, PackedSamplesNeedTheirChunksAndASaneSize) {
     };
     for (const PackedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingFile reader;
+        LibraryFile reader;
         SoundResource* sound =
             reader.ReadNode<SoundResource>(Kind::Sound, [&](ResourceWriter& writer) {
                 if (c.formatFirst)
@@ -129,7 +131,7 @@ TEST(SoundResource, PackedSamplesNeedTheirChunksAndASaneSize) {
 }
 
 TEST(SoundResource, ShortFormatChunkKeepsTheFieldsItLacks) {
-    RecordingFile reader;
+    LibraryFile reader;
     SoundResource* sound = reader.ReadNode<SoundResource>(Kind::Sound, [](ResourceWriter& writer) {
         writer.Begin(SoundChunk::Format);
         writer.I32(8);
@@ -166,7 +168,7 @@ protected:
     }
 
     std::unique_ptr<vxn::VXNMain> main;
-    RecordingFile reader;
+    LibraryFile reader;
     SoundResource* resource = nullptr;
 };
 

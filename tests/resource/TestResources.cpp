@@ -63,6 +63,24 @@ RecordingFile::RecordingFile()
     file.RegisterAllLoaders();
 }
 
+LibraryFile::LibraryFile()
+    : file([this](const std::string& text, const std::string& caption) {
+          boxes.push_back(text + "|" + caption);
+      }) {
+    file.RegisterAllLoaders();
+}
+
+FolderResource* LibraryFile::Read(const ResourceWriter& writer) {
+    if (writer.OpenNodes() != 0 || !file.LoadBytes(writer.Buffer()))
+        return nullptr;
+    return file.root.get();
+}
+
+FolderResource* LibraryFile::WriteAndRead(const ResourceBase& root) {
+    ResourceWriter writer;
+    return writer.Write(root) ? Read(writer) : nullptr;
+}
+
 namespace {
 
 std::string GuidMark(const ResourceBase& resource) {

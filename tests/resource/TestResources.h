@@ -1,5 +1,6 @@
 // Shared by the resource tests: GUIDs by number, a small text kind of the tests' own,
-// written files, and a one-line description of a tree to compare trees by.
+// written files, files read with the library's loaders alone, and a one-line description
+// of a tree to compare trees by.
 #pragma once
 
 #include "ResourceBase.h"
@@ -34,6 +35,30 @@ std::vector<std::uint8_t> WriteFile(const vxr::ResourceBase& root);
 struct RecordingFile {
     RecordingFile();
     bool Load(const std::vector<std::uint8_t>& bytes) { return file.LoadBytes(bytes); }
+    std::vector<std::string> boxes; // "text|caption"
+    vxr::ResourceFile file;
+};
+
+// A file with the library's own loaders only (texts are text resources, not notes),
+// recording its boxes.
+struct LibraryFile {
+    LibraryFile();
+    // The root of the writer's file once read, or null.
+    vxr::FolderResource* Read(const vxr::ResourceWriter& writer);
+    // The tree written by the library's writers and read back: its root, or null.
+    vxr::FolderResource* WriteAndRead(const vxr::ResourceBase& root);
+    // One node of the kind inside the root folder, its chunks written by the body
+    // function, read back as T (null when it is not one).
+    template <class T, class Body> T* ReadNode(std::uint32_t kind, Body body) {
+        vxr::ResourceWriter writer;
+        writer.Begin(vxr::Kind::Folder);
+        writer.Begin(kind);
+        body(writer);
+        writer.End();
+        writer.End();
+        vxr::FolderResource* root = Read(writer);
+        return root ? dynamic_cast<T*>(root->Child(0)) : nullptr;
+    }
     std::vector<std::string> boxes; // "text|caption"
     vxr::ResourceFile file;
 };
