@@ -1,0 +1,30 @@
+// The blueprint of buttons: their pointer type and their style groups by size.
+#pragma once
+
+#include "ButtonStyleGroup.h"
+#include "PropertyIo.h"
+#include "WidgetBluePrint.h"
+#include "WidgetKinds.h"
+
+namespace varnaxwidgets {
+
+class ButtonBP : public PropertyFields<ButtonBP, WidgetBluePrint> {
+public:
+    std::uint32_t GetGID() const override { return WidgetKind::ButtonBP; }
+    std::uint32_t StyleGroupKind() const override { return WidgetKind::ButtonStyleGroup; }
+
+    using IWidgetBluePrint::CreateWidget;
+    IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
+                                int height) override {
+        return Make(ControlKind::Button, container, x, y, width, height);
+    }
+
+    // The group that best fits the size; null without groups.
+    ButtonStyleGroup* ChooseStyleGroup(int width, int height) const;
+
+    template <class Io, class Self> static void Fields(Io& io, Self& self) {
+        io.I32(self.pointerType);
+    }
+};
+
+} // namespace varnaxwidgets

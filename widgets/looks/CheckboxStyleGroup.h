@@ -1,0 +1,42 @@
+// A checkbox or radio button look for one size: a state set for each value, each with the
+// toggle animation towards the other value (371 bytes).
+#pragma once
+
+#include "PropertyIo.h"
+#include "StateSet.h"
+#include "StyleGroupBase.h"
+#include "WidgetKinds.h"
+
+namespace varnaxwidgets {
+
+// What a checkbox style group is made for (its first integer).
+enum class CheckboxKind : std::int32_t {
+    Checkbox = 0,
+    RadioButton = 1,
+};
+
+class CheckboxStyleGroup : public PropertyFields<CheckboxStyleGroup, StyleGroupBase> {
+public:
+    std::uint32_t GetGID() const override { return WidgetKind::CheckboxStyleGroup; }
+    // Prepares the children, then resolves both state sets.
+    void Prepare(vxn::VXNMain& main) override;
+
+    CheckboxKind Kind() const { return static_cast<CheckboxKind>(firstInteger); }
+
+    template <class Io, class Self> static void Fields(Io& io, Self& self) {
+        SizeFields(io, self);
+        StateSet::Fields(io, self.unchecked, true);
+        io.Id(self.unchecked.Id(LookSlot::Disabled));
+        StateSet::Fields(io, self.checked, true);
+        io.Flag8(self.checkedFlag);
+        io.Id(self.checked.Id(LookSlot::Disabled));
+    }
+
+    // The toggle slot of each leads towards the other value.
+    StateSet unchecked;
+    StateSet checked;
+    // The checked set's further flag byte, kept with the look.
+    bool checkedFlag = false;
+};
+
+} // namespace varnaxwidgets

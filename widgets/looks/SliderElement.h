@@ -1,0 +1,31 @@
+// The look of one state of a slider's rule, thumb or indicator: font, sound and
+// twenty-one layout values (the second is the duration).
+#pragma once
+
+#include "ElementResource.h"
+#include "PropertyIo.h"
+#include "WidgetKinds.h"
+
+namespace varnaxwidgets {
+
+class SliderElement : public PropertyFields<SliderElement, ElementResource> {
+public:
+    std::uint32_t GetGID() const override { return WidgetKind::SliderElement; }
+
+    ElementValues CopiedValues() const override {
+        ElementValues copied = values;
+        copied.duration = values.layout[SliderLayout::Duration];
+        return copied;
+    }
+
+    // 116 bytes; a body of 112 leaves the last value 0.
+    template <class Io, class Self> static void Fields(Io& io, Self& self) {
+        auto& v = self.values;
+        io.Id(v.fontGuid);
+        io.Id(v.soundGuid);
+        for (auto& value : v.layout)
+            io.I32(value);
+    }
+};
+
+} // namespace varnaxwidgets
