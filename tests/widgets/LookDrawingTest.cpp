@@ -1,0 +1,285 @@
+// Look graphics and label text drawn through a real OpenGL context and read back with
+// glReadPixels: where rectangles, lines and glyphs land. Skipped without a display.
+#include "BitmapFontResource.h"
+#include "LabelText.h"
+#include "Line.h"
+#include "LookBuilder.h"
+#include "ResizableRect.h"
+#include "TextboxBP.h"
+
+#include "Basic2DLayer.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The session bus connection SDL opens for the screen saver is never closed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\n";
+}
+
+namespace {
+
+using namespace varnaxwidgets;
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 240;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+constexpr Rgb Black{0, 0, 0};
+
+Rgb RgbOf(std::uint32_t argb) {
+    return {static_cast<int>(argb >> 16 & 255), static_cast<int>(argb >> 8 & 255),
+            static_cast<int>(argb & 255)};
+}
+
+class LookDrawing : public ::testing::Test {
+protected:
+    // Like the program, the main object lives until the process ends.
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            return;
+        main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
+        main->width = ScreenWidth;
+        main->height = ScreenHeight;
+        main->Initialize("Frondel look drawing test", nullptr);
+    }
+    void SetUp() override {
+        if (!main || !main->deviceContext)
+            GTEST_SKIP() << "no display for an OpenGL context";
+        main->Add(&layer, 10);
+    }
+
+    void DrawFrame() {
+        main->ResetDrawingState();
+        main->vxn::LayerBase::Render();
+        glFinish();
+        pixels.assign(ScreenWidth * ScreenHeight * 4, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    // Client coordinates: y downward from the top.
+    Rgb At(int x, int y) const {
+        const unsigned char* p = &pixels[((ScreenHeight - 1 - y) * ScreenWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    static bool Near(Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+    }
+    int Count(std::uint32_t argb) const {
+        int n = 0;
+        for (int y = 0; y < ScreenHeight; ++y)
+            for (int x = 0; x < ScreenWidth; ++x)
+                n += Near(At(x, y), RgbOf(argb));
+        return n;
+    }
+    void ExpectAt(int x, int y, Rgb colour) const {
+        Rgb got = At(x, y);
+        EXPECT_TRUE(Near(got, colour))
+            << "at (" << x << ", " << y << "): " << got.r << " " << got.g << " " << got.b;
+    }
+    void ExpectAt(int x, int y, std::uint32_t argb) const { ExpectAt(x, y, RgbOf(argb)); }
+
+    static vxn::VXNMain* main;
+    vxn::Basic2DLayer layer{0, 0, ScreenWidth, ScreenHeight};
+    std::vector<unsigned char> pixels;
+};
+
+vxn::VXNMain* LookDrawing::main = nullptr;
+
+constexpr std::uint32_t Red = 0xFFFF0000u, Green = 0xFF00FF00u, Blue = 0xFF0000FFu;
+constexpr std::uint32_t Yellow = 0xFFFFFF00u, Cyan = 0xFF00FFFFu, Magenta = 0xFFFF00FFu;
+constexpr std::uint32_t White = 0xFFFFFFFFu, Grey = 0xFF808080u, Orange = 0xFFFF8000u;
+
+TEST_F(LookDrawing, PlainRectangleFillsTheWholeAreaEvenBelowItsImageSize) {
+    RectangleResource rect;
+    rect.AddPart(looktest::Animation(0, 0));
+    rect.AddPart(looktest::Animation(0, 0));
+    rect.AddPart(looktest::Animation(0, 0));
+    rect.AddPart(looktest::Animation(32, 32, Red)); // the centre
+    ASSERT_TRUE(rect.plain);
+    rect.Prepare(*main);
+    ResizableRect graphic(rect);
+    graphic.Draw(layer, 10, 20, 20, 10, LookAlign::Centered);
+    DrawFrame();
+    EXPECT_EQ(Count(Red), 200);
+    ExpectAt(10, 20, Red);
+    ExpectAt(29, 29, Red);
+    ExpectAt(30, 20, Black);
+    ExpectAt(10, 30, Black);
+}
+
+TEST_F(LookDrawing, NinePartsSitAtTheCornersAlongTheEdgesAndInside) {
+    RectangleResource rect;
+    // File order: top, top-left, top-right, centre, left, right, bottom, bottom-left,
+    // bottom-right. The top-left corner is smaller than its row and column.
+    struct {
+        int w, h;
+        std::uint32_t colour;
+    } parts[] = {{1, 4, Green}, {2, 2, Red},     {4, 4, Blue},   {1, 1, White}, {4, 1, Yellow},
+                 {4, 1, Cyan},  {1, 4, Magenta}, {4, 4, Orange}, {4, 4, Grey}};
+    for (const auto& p : parts)
+        rect.AddPart(looktest::Animation(p.w, p.h, p.colour));
+    rect.Prepare(*main);
+    ResizableRect graphic(rect);
+    graphic.Draw(layer, 50, 50, 40, 30, 0);
+    DrawFrame();
+    // The small corner sits against the inner edges, leaving the outer corner empty.
+    ExpectAt(50, 50, Black);
+    ExpectAt(52, 52, Red);
+    ExpectAt(53, 53, Red);
+    EXPECT_EQ(Count(Red), 4);
+    EXPECT_EQ(Count(Green), 32 * 4);   // top edge between the columns
+    EXPECT_EQ(Count(Magenta), 32 * 4); // bottom edge
+    EXPECT_EQ(Count(Yellow), 4 * 22);  // left edge between the rows
+    EXPECT_EQ(Count(Cyan), 4 * 22);
+    EXPECT_EQ(Count(White), 32 * 22);
+    for (std::uint32_t corner : {Blue, Orange, Grey})
+        EXPECT_EQ(Count(corner), 16);
+    ExpectAt(54, 50, Green);
+    ExpectAt(86, 50, Blue);
+    ExpectAt(50, 54, Yellow);
+    ExpectAt(54, 54, White);
+    ExpectAt(89, 75, Cyan);
+    ExpectAt(50, 76, Orange);
+    ExpectAt(85, 79, Magenta);
+    ExpectAt(89, 79, Grey);
+    ExpectAt(90, 79, Black);
+}
+
+TEST_F(LookDrawing, TiledEdgesRepeatAndStretchedEdgesDoNot) {
+    // A top edge of two red and two green columns.
+    auto stripes = [] {
+        auto animation = std::make_unique<vxr::AnimationResource>();
+        auto image = looktest::Solid(4, 4, Red);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 2; x < 4; ++x) {
+                unsigned char* p = image->Pixels() + (y * 4 + x) * 4;
+                p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+            }
+        animation->AddChild(std::move(image));
+        return animation;
+    };
+    for (bool tiled : {true, false}) {
+        SCOPED_TRACE(tiled);
+        RectangleResource rect;
+        rect.tileTop = tiled;
+        rect.AddPart(stripes());
+        rect.Prepare(*main);
+        ResizableRect graphic(rect);
+        layer.Clear();
+        graphic.Draw(layer, 0, 0, 40, 10, 0);
+        DrawFrame();
+        // Sampled at texel centres, away from where linear filtering blends neighbours.
+        ExpectAt(5, 1, Red);
+        ExpectAt(6, 1, tiled ? Green : Red);
+        ExpectAt(34, 1, Green);
+    }
+}
+
+TEST_F(LookDrawing, LinesPutTheirCapsAtTheEndsAndTheMiddleBetween) {
+    LineResource horizontal;
+    horizontal.AddPart(looktest::Animation(4, 8, Red));
+    horizontal.AddPart(looktest::Animation(1, 4, Green));
+    horizontal.AddPart(looktest::Animation(4, 8, Blue));
+    horizontal.Prepare(*main);
+    Line across(horizontal);
+    EXPECT_EQ(across.GetWidth(50), 50);
+    EXPECT_EQ(across.GetHeight(20), 8);
+    // Vertically centred in 20: the caps start at 100 + 6.
+    across.Draw(layer, 10, 100, 50, 20, LookAlign::Middle);
+
+    LineResource vertical;
+    vertical.vertical = true;
+    vertical.AddPart(looktest::Animation(8, 4, Red));
+    vertical.AddPart(looktest::Animation(4, 1, Green));
+    vertical.AddPart(looktest::Animation(8, 4, Blue));
+    vertical.Prepare(*main);
+    Line down(vertical);
+    EXPECT_EQ(down.GetWidth(20), 8);
+    EXPECT_EQ(down.GetHeight(40), 40);
+    // Horizontally centred in 20: x 200 + 6.
+    down.Draw(layer, 200, 20, 20, 40, LookAlign::Center);
+    DrawFrame();
+
+    EXPECT_EQ(Count(Red), 2 * 32);
+    EXPECT_EQ(Count(Blue), 2 * 32);
+    EXPECT_EQ(Count(Green), 42 * 4 + 4 * 32);
+    ExpectAt(10, 106, Red);
+    ExpectAt(13, 113, Red);
+    ExpectAt(14, 106, Green);
+    ExpectAt(14, 110, Black); // the middle keeps its own height
+    ExpectAt(55, 109, Green);
+    ExpectAt(56, 106, Blue);
+    ExpectAt(59, 113, Blue);
+    ExpectAt(206, 20, Red);
+    ExpectAt(206, 24, Green);
+    ExpectAt(210, 24, Black);
+    ExpectAt(209, 55, Green);
+    ExpectAt(213, 59, Blue);
+
+    // No height: the caps only.
+    layer.Clear();
+    across.Draw(layer, 10, 100, 50, 0, 0);
+    DrawFrame();
+    EXPECT_EQ(Count(Green), 0);
+    EXPECT_EQ(Count(Red), 32);
+}
+
+// White glyphs: a 5 wide, b 6 wide, T 10 high.
+std::unique_ptr<vxr::BitmapFontResource> WhiteFont() {
+    auto font = std::make_unique<vxr::BitmapFontResource>();
+    struct {
+        unsigned char c;
+        int w, h;
+    } glyphs[] = {{'a', 5, 8}, {'b', 6, 8}, {'T', 7, 10}, {' ', 3, 8}};
+    for (const auto& g : glyphs)
+        font->MapCharacter(g.c, font->AddGlyph(looktest::Solid(g.w, g.h, White)));
+    return font;
+}
+
+TEST_F(LookDrawing, LabelTextPrintsAtItsLayersOriginWithTheShadowBeneath) {
+    auto font = WhiteFont();
+    font->Prepare(*main);
+    vxr::TextShadow shadow{vxr::ShadowKind::Drop, 1, 2, Blue};
+    LabelText label(font.get(), vxr::TextAlign::Left, Red, shadow);
+    label.layer.x = 20;
+    label.layer.y = 30;
+    main->Add(&label.layer, 5);
+    label.Draw("ab", 0);
+    DrawFrame();
+    EXPECT_EQ(Count(Red), 5 * 8 + 6 * 8);
+    ExpectAt(20, 30, Red);
+    ExpectAt(24, 37, Red);
+    ExpectAt(25, 30, Black); // the spacing between the glyphs
+    ExpectAt(25, 32, Blue);  // the shadow of a, one right and two down
+    ExpectAt(26, 30, Red);
+    ExpectAt(21, 39, Blue);
+    ExpectAt(20, 38, Black);
+
+    // Wrapped at a width of 8: the second a overflows and starts a line one capital-T
+    // height lower (the b overflows too, but as the last character it stays).
+    label.shadow.kind = vxr::ShadowKind::None;
+    label.Draw("aab", 8);
+    DrawFrame();
+    ExpectAt(20, 30, Red);
+    ExpectAt(26, 30, Black);
+    ExpectAt(20, 40, Red);
+    ExpectAt(26, 47, Red);
+    EXPECT_EQ(label.LineHeight(), 10);
+}
+
+TEST_F(LookDrawing, TextboxBlueprintKeepsOnlyACaretWithFrames) {
+    for (bool frames : {true, false}) {
+        TextboxBP blueprint;
+        blueprint.AddChild(looktest::Animation(frames ? 2 : 0, 12));
+        blueprint.Prepare(*main);
+        EXPECT_EQ(blueprint.caret, frames ? blueprint.Child(0) : nullptr);
+    }
+}
+
+} // namespace
