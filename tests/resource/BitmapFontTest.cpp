@@ -94,6 +94,28 @@ TEST(FontFile, GlyphsBeforeTheMapHaveNoCharacters) {
     EXPECT_EQ(read->LineHeight(), 0);
 }
 
+TEST(FontFile, DamagedBytesLoadWithoutReadingPastTheirBodies) {
+    FolderResource root;
+    root.AddChild(fonttest::MakeFont(false));
+    ResourceWriter writer;
+    ASSERT_TRUE(writer.Write(root));
+    const std::vector<std::uint8_t>& bytes = writer.Buffer();
+    for (std::size_t at = 14; at < bytes.size(); ++at)
+        for (std::uint8_t value : {0x00, 0x7F, 0xFF}) {
+            std::vector<std::uint8_t> damaged = bytes;
+            damaged[at] = value;
+            ResourceFile file([](const std::string&, const std::string&) {});
+            file.RegisterAllLoaders();
+            auto* font = file.LoadBytes(damaged)
+                             ? dynamic_cast<BitmapFontResource*>(file.root->Child(0))
+                             : nullptr;
+            std::vector<TextMarker> markers(3);
+            markers[2].kind = MarkerKind::HitQuery;
+            if (font)
+                font->MeasureMarked(markers, 0, 0, 20, "aa ba,\tT?\nw", TextAlign::Center);
+        }
+}
+
 TEST_F(FontPrint, GlyphsFollowEachOtherByWidthAndSpacing) {
     struct Case {
         std::int32_t alignment;

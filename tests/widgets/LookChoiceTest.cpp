@@ -182,6 +182,38 @@ TEST_F(PreparedLooks, CopiesShareOnlyTheReverseOfTheSameTransition) {
     EXPECT_EQ(looks.Flags(), (std::array<bool, 3>{false, true, false}));
 }
 
+TEST_F(PreparedLooks, BlueprintsCopyTheElementsOfTheChosenGroup) {
+    auto* button = Add<ButtonBP>(root, 1);
+    for (int width : {100, 80}) {
+        auto group = Sized<ButtonStyleGroup>(0, width, width == 80 ? 0 : 20);
+        Add<ButtonElement>(*group, width)->values.duration = width;
+        group->states.Id(LookSlot::Normal) = Id(width);
+        button->AddStyleGroup(std::move(group));
+    }
+    auto* checkbox = Add<CheckboxBP>(root, 2);
+    auto boxGroup = Sized<CheckboxStyleGroup>(0, 0, 0);
+    for (int id : {3, 4})
+        Add<CheckboxElement>(*boxGroup, id)->values.duration = id;
+    boxGroup->unchecked.Id(LookSlot::Normal) = Id(3);
+    boxGroup->checked.Id(LookSlot::Normal) = Id(4);
+    boxGroup->checked.Id(LookSlot::Toggle) = Id(3);
+    checkbox->AddStyleGroup(std::move(boxGroup));
+    Add<ButtonBP>(root, 5);
+
+    looktest::LoadedLooks& read = Load();
+    using S = LookState;
+    StateLooks looks = read.Find<ButtonBP>(1)->CopyElements(82, 20);
+    ASSERT_NE(looks.At(S::Normal, S::Normal), nullptr);
+    EXPECT_EQ(looks.At(S::Normal, S::Normal)->duration, 80);
+    EXPECT_EQ(read.Find<ButtonBP>(5)->CopyElements(82, 20).At(S::Normal, S::Normal), nullptr);
+    CheckboxLooks box = read.Find<CheckboxBP>(2)->CopyElements(CheckboxKind::Checkbox, 9, 9);
+    ASSERT_NE(box.checked.Slot(LookSlot::Toggle), nullptr);
+    EXPECT_EQ(box.unchecked.At(S::Hover, S::Hover)->duration, 3);
+    EXPECT_EQ(box.checked.At(S::Pressed, S::Pressed)->duration, 4);
+    EXPECT_EQ(box.checked.Slot(LookSlot::Toggle)->duration, 3);
+    EXPECT_EQ(box.unchecked.Slot(LookSlot::Toggle), nullptr);
+}
+
 TEST(ElementCopy, CopiesValuesAndMakesItsOwnGraphic) {
     SliderElement slider;
     slider.values.layout[SliderLayout::Duration] = 333;

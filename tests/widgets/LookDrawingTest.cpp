@@ -1,6 +1,8 @@
 // Look graphics and label text drawn through a real OpenGL context and read back with
 // glReadPixels: where rectangles, lines and glyphs land. Skipped without a display.
 #include "BitmapFontResource.h"
+#include "CheckboxElement.h"
+#include "ElementCopy.h"
 #include "LabelText.h"
 #include "Line.h"
 #include "LookBuilder.h"
@@ -271,6 +273,60 @@ TEST_F(LookDrawing, LabelTextPrintsAtItsLayersOriginWithTheShadowBeneath) {
     ExpectAt(20, 40, Red);
     ExpectAt(26, 47, Red);
     EXPECT_EQ(label.LineHeight(), 10);
+}
+
+TEST_F(LookDrawing, ElementsPlaceGraphicCaptionAndIconByTheirValues) {
+    auto font = WhiteFont();
+    font->Prepare(*main);
+    CheckboxElement element;
+    auto rect = std::make_unique<RectangleResource>();
+    for (int i = 0; i < 4; ++i)
+        rect->AddPart(looktest::Animation(i == 3 ? 1 : 0, 1, Grey));
+    element.AddChild(std::move(rect));
+    element.Prepare(*main);
+    element.font = font.get();
+    ElementValues& v = element.values;
+    v.textColour = Red;
+    v.shadowColour = 0; // fully transparent
+    v.textAlignment = LookAlign::Middle | LookAlign::Center;
+    v.iconAlignment = LookAlign::Bottom | LookAlign::Right;
+    v.marginLeft = 4, v.marginRight = 6, v.marginTop = 2, v.marginBottom = 2;
+    ElementCopy copy(element);
+    copy.contentOffsetX = 10, copy.contentOffsetY = 20;
+
+    vxr::AnimationResource iconFrames;
+    iconFrames.AddChild(looktest::Solid(4, 4, Blue));
+    iconFrames.Prepare(*main);
+    vxr::ImageResource* icon = iconFrames.Frame(0);
+    vxn::Colorizable2DLayer iconLayer, textLayer;
+    main->Add(&iconLayer, 5);
+    main->Add(&textLayer, 4);
+    std::string caption = "ab";
+    copy.Draw({layer, iconLayer, textLayer, caption, icon, 60, 30});
+    DrawFrame();
+    // The graphic at the content offset in the control's size.
+    ExpectAt(10, 20, Grey);
+    ExpectAt(10, 49, Grey);
+    ExpectAt(70, 20, Black);
+    // The caption centred in the text area (14, 22) to (64, 48): 13 wide, a line of 10.
+    EXPECT_EQ(textLayer.x, 14);
+    EXPECT_EQ(textLayer.width, 50);
+    EXPECT_EQ(textLayer.height, 26);
+    EXPECT_EQ(Count(Red), 5 * 8 + 6 * 8);
+    ExpectAt(32, 30, Red);
+    ExpectAt(31, 30, Grey);
+    ExpectAt(43, 37, Red);
+    // The icon against the graphic's bottom-right corner.
+    EXPECT_EQ(Count(Blue), 16);
+    ExpectAt(66, 46, Blue);
+    ExpectAt(69, 49 - 4, Grey);
+
+    copy.textAlignment = LookAlign::Top | LookAlign::Left;
+    layer.Clear();
+    copy.Draw({layer, iconLayer, textLayer, caption, nullptr, 60, 30});
+    DrawFrame();
+    ExpectAt(14, 22, Red);
+    EXPECT_EQ(Count(Blue), 0);
 }
 
 TEST_F(LookDrawing, TextboxBlueprintKeepsOnlyACaretWithFrames) {

@@ -331,6 +331,20 @@ TEST(LookFile, EveryKindIsWrittenAndReadBack) {
     EXPECT_EQ(again.Buffer(), bytes);
 }
 
+TEST(LookFile, DamagedBytesLoadWithoutReadingPastTheirBodies) {
+    // Every byte after the header in turn, set to values that make sizes and counts absurd;
+    // the address sanitizer catches any read beyond a body.
+    const std::vector<std::uint8_t> bytes = looktest::Write(*EveryKind());
+    for (std::size_t at = 14; at < bytes.size(); ++at)
+        for (std::uint8_t value : {0x00, 0x7F, 0xFF}) {
+            std::vector<std::uint8_t> damaged = bytes;
+            damaged[at] = value;
+            vxr::ResourceFile file([](const std::string&, const std::string&) {});
+            RegisterWidgetLoaders(file);
+            file.LoadBytes(damaged);
+        }
+}
+
 TEST(LookFile, StyleGroupsOfTheBlueprintsKindJoinItsList) {
     using looktest::Add;
     vxr::FolderResource root;

@@ -10,4 +10,9 @@ ButtonStyleGroup* ButtonBP::ChooseStyleGroup(int width, int height) const {
         varnaxwidgets::ChooseStyleGroup(styleGroups, width, height));
 }
 
+StateLooks ButtonBP::CopyElements(int width, int height) const {
+    const ButtonStyleGroup* group = ChooseStyleGroup(width, height);
+    return group ? StateLooks(group->states) : StateLooks();
+}
+
 } // namespace varnaxwidgets

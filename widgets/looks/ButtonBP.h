@@ -3,6 +3,7 @@
 
 #include "ButtonStyleGroup.h"
 #include "PropertyIo.h"
+#include "StateLooks.h"
 #include "WidgetBluePrint.h"
 #include "WidgetKinds.h"
 
@@ -21,6 +22,8 @@ public:
 
     // The group that best fits the size; null without groups.
     ButtonStyleGroup* ChooseStyleGroup(int width, int height) const;
+    // A button's own copies of the chosen group's elements; none without groups.
+    StateLooks CopyElements(int width, int height) const;
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         io.I32(self.pointerType);

@@ -15,4 +15,11 @@ CheckboxStyleGroup* CheckboxBP::ChooseStyleGroup(CheckboxKind kind, int width, i
     return dynamic_cast<CheckboxStyleGroup*>(varnaxwidgets::ChooseStyleGroup(styleGroups, score));
 }
 
+CheckboxLooks CheckboxBP::CopyElements(CheckboxKind kind, int width, int height) const {
+    const CheckboxStyleGroup* group = ChooseStyleGroup(kind, width, height);
+    if (!group)
+        return {};
+    return {StateLooks(group->unchecked), StateLooks(group->checked)};
+}
+
 } // namespace varnaxwidgets

@@ -4,10 +4,17 @@
 
 #include "CheckboxStyleGroup.h"
 #include "PropertyIo.h"
+#include "StateLooks.h"
 #include "WidgetBluePrint.h"
 #include "WidgetKinds.h"
 
 namespace varnaxwidgets {
+
+// Each set's toggle slot leads towards the other value.
+struct CheckboxLooks {
+    StateLooks unchecked;
+    StateLooks checked;
+};
 
 class CheckboxBP : public PropertyFields<CheckboxBP, WidgetBluePrint> {
 public:
@@ -24,6 +31,8 @@ public:
     // A group with both preferred sizes 0 scores 1; a group made for another kind scores
     // a hundred times its size score.
     CheckboxStyleGroup* ChooseStyleGroup(CheckboxKind kind, int width, int height) const;
+    // A box's own copies of the chosen group's elements for both values.
+    CheckboxLooks CopyElements(CheckboxKind kind, int width, int height) const;
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         io.I32(self.pointerType);

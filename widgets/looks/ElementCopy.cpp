@@ -1,7 +1,23 @@
-// Copying an element for a control.
+// Copying an element for a control, and drawing it with the control's caption and icon.
 #include "ElementCopy.h"
 
 namespace varnaxwidgets {
+namespace {
+
+// Where a box of the given size starts along one axis between two margins: at the near
+// margin, against the far one, or centred between them.
+int Place(std::int32_t alignment, std::int32_t nearBit, std::int32_t farBit, std::int32_t centreBit,
+          int nearMargin, int farMargin, int length, int size, int offset) {
+    if (alignment & nearBit)
+        return nearMargin + offset;
+    if (alignment & farBit)
+        return length + offset - farMargin - size;
+    if (alignment & centreBit)
+        return nearMargin + offset + (length - nearMargin - farMargin - size) / 2;
+    return nearMargin + offset;
+}
+
+} // namespace
 
 ElementCopy::ElementCopy(const ElementResource& element)
     : ElementValues(element.CopiedValues()), source(&element), font(element.font),
@@ -10,6 +26,58 @@ ElementCopy::ElementCopy(const ElementResource& element)
 
 vxr::TextShadow ElementCopy::Shadow() const {
     return {vxr::ShadowKind::Drop, shadowOffsetX, shadowOffsetY, shadowColour};
+}
+
+void ElementCopy::Draw(const ElementDrawing& drawing) {
+    int graphicWidth = graphic ? graphic->GetWidth(drawing.width) : drawing.width;
+    int graphicHeight = graphic ? graphic->GetHeight(drawing.height) : drawing.height;
+    if (graphic)
+        graphic->Draw(drawing.graphicTarget, contentOffsetX, contentOffsetY, graphicWidth,
+                      graphicHeight, textAlignment);
+    drawing.iconLayer.Clear();
+    drawing.textLayer.Clear();
+    DrawCaption(drawing, graphicWidth, graphicHeight);
+    DrawIcon(drawing, graphicWidth, graphicHeight);
+}
+
+void ElementCopy::DrawCaption(const ElementDrawing& drawing, int graphicWidth, int graphicHeight) {
+    vxn::Colorizable2DLayer& layer = drawing.textLayer;
+    layer.x = marginLeft + contentOffsetX;
+    layer.y = marginTop + contentOffsetY;
+    layer.width = graphicWidth - marginRight - marginLeft;
+    layer.height = graphicHeight - marginBottom - marginTop;
+    if (!font)
+        return;
+    int top = 0;
+    if (textAlignment & LookAlign::Top)
+        top = 0;
+    else if (textAlignment & LookAlign::Bottom)
+        top = layer.height - font->LineHeight();
+    else if (textAlignment & LookAlign::Middle)
+        top = (layer.height - font->LineHeight()) / 2;
+    font->Print(layer, 0, top, layer.width, drawing.caption, textColour,
+                textAlignment & vxr::TextAlign::HorizontalBits, Shadow());
+}
+
+void ElementCopy::DrawIcon(const ElementDrawing& drawing, int graphicWidth, int graphicHeight) {
+    const vxn::GLTexture* texture = drawing.icon ? drawing.icon->Texture() : nullptr;
+    if (!texture)
+        return;
+    int x = Place(iconAlignment, LookAlign::Left, LookAlign::Right, LookAlign::Center,
+                  iconMarginLeft, iconMarginRight, graphicWidth, texture->width, contentOffsetX);
+    int y = Place(iconAlignment, LookAlign::Top, LookAlign::Bottom, LookAlign::Middle,
+                  iconMarginTop, iconMarginBottom, graphicHeight, texture->height, contentOffsetY);
+    drawing.icon->Draw(drawing.iconLayer, x, y);
+}
+
+void ElementCopy::Restart(bool reverse) {
+    if (graphic)
+        graphic->Reset(reverse);
+}
+
+void ElementCopy::Reverse() {
+    if (graphic)
+        graphic->Reverse();
 }
 
 } // namespace varnaxwidgets

@@ -22,4 +22,9 @@ TextboxStyleGroup* TextboxBP::ChooseStyleGroup(int width, int height) const {
         varnaxwidgets::ChooseStyleGroup(styleGroups, width, height));
 }
 
+StateLooks TextboxBP::CopyElements(int width, int height) const {
+    const TextboxStyleGroup* group = ChooseStyleGroup(width, height);
+    return group ? StateLooks(group->states) : StateLooks();
+}
+
 } // namespace varnaxwidgets

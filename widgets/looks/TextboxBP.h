@@ -4,6 +4,7 @@
 
 #include "AnimationResource.h"
 #include "PropertyIo.h"
+#include "StateLooks.h"
 #include "TextboxStyleGroup.h"
 #include "WidgetBluePrint.h"
 #include "WidgetKinds.h"
@@ -23,6 +24,8 @@ public:
     }
 
     TextboxStyleGroup* ChooseStyleGroup(int width, int height) const;
+    // A text box's own copies of the chosen group's elements; none without groups.
+    StateLooks CopyElements(int width, int height) const;
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         io.Id(self.furtherGuid);
