@@ -14,11 +14,7 @@ public:
     // 80 bytes.
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         auto& v = self.values;
-        io.Id(v.fontGuid);
-        io.Id(v.soundGuid);
-        io.U32(v.textColour);
-        io.I32(v.duration);
-        io.I32(v.textAlignment);
+        CaptionFields(io, v);
         io.I32(v.marginLeft);
         io.I32(v.marginRight);
         io.I32(v.marginTop);

@@ -20,6 +20,15 @@ public:
     // What a control copies.
     virtual ElementValues CopiedValues() const { return values; }
 
+    // The fields every element with a caption starts with.
+    template <class Io, class Values> static void CaptionFields(Io& io, Values& v) {
+        io.Id(v.fontGuid);
+        io.Id(v.soundGuid);
+        io.U32(v.textColour);
+        io.I32(v.duration);
+        io.I32(v.textAlignment);
+    }
+
     ElementValues values;
     vxr::BitmapFontResource* font = nullptr;
     vxr::ResourceBase* sound = nullptr;

@@ -1,6 +1,7 @@
 // The look of one text box state or transition; a second graphic draws the selection.
 #pragma once
 
+#include "ButtonElement.h"
 #include "ElementResource.h"
 #include "PropertyIo.h"
 #include "WidgetKinds.h"
@@ -14,21 +15,9 @@ public:
 
     // 92 bytes; 108 or more carry the highlight's reach as well.
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
+        // A button element's fields, then the selection's.
+        ButtonElement::Fields(io, self);
         auto& v = self.values;
-        io.Id(v.fontGuid);
-        io.Id(v.soundGuid);
-        io.U32(v.textColour);
-        io.I32(v.duration);
-        io.I32(v.textAlignment);
-        io.I32(v.marginLeft);
-        io.I32(v.marginRight);
-        io.I32(v.marginTop);
-        io.I32(v.marginBottom);
-        io.I32(v.contentOffsetX);
-        io.I32(v.contentOffsetY);
-        io.I32(v.shadowOffsetX);
-        io.I32(v.shadowOffsetY);
-        io.U32(v.shadowColour);
         io.U32(v.selectedColour);
         io.I32(v.textboxValue);
         io.U32(v.selectedShadowColour);
