@@ -5,10 +5,11 @@
 #include "ButtonElement.h"
 #include "CheckboxBP.h"
 #include "CheckboxElement.h"
+#include "ElementCopy.h"
 #include "LookBuilder.h"
 #include "SliderBP.h"
 #include "SliderElement.h"
-#include "StateLooks.h"
+#include "StateTable.h"
 #include "TextboxBP.h"
 
 #include <gtest/gtest.h>
@@ -126,11 +127,13 @@ TEST(StyleGroupChoice, CheckboxesPreferTheirKindAndGroupsOfAnySize) {
     CheckboxBP checkbox;
     checkbox.AddStyleGroup(Sized<CheckboxStyleGroup>(1, 25, 20));  // 5, other kind: 500
     checkbox.AddStyleGroup(Sized<CheckboxStyleGroup>(0, 420, 20)); // 400
-    EXPECT_EQ(checkbox.ChooseStyleGroup(CheckboxKind::Checkbox, 20, 20), checkbox.styleGroups[1]);
-    EXPECT_EQ(checkbox.ChooseStyleGroup(CheckboxKind::RadioButton, 20, 20),
+    EXPECT_EQ(checkbox.ChooseStyleGroup(ICheckboxBluePrint::CheckboxKind, 20, 20),
+              checkbox.styleGroups[1]);
+    EXPECT_EQ(checkbox.ChooseStyleGroup(ICheckboxBluePrint::RadioButtonKind, 20, 20),
               checkbox.styleGroups[0]);
     checkbox.AddStyleGroup(Sized<CheckboxStyleGroup>(0, 0, 0)); // 1 whatever the size
-    EXPECT_EQ(checkbox.ChooseStyleGroup(CheckboxKind::Checkbox, 500, 500), checkbox.styleGroups[2]);
+    EXPECT_EQ(checkbox.ChooseStyleGroup(ICheckboxBluePrint::CheckboxKind, 500, 500),
+              checkbox.styleGroups[2]);
 }
 
 TEST(StyleGroupChoice, SlidersChooseByOrientationThenAxis) {
@@ -162,24 +165,23 @@ TEST_F(PreparedLooks, CopiesShareOnlyTheReverseOfTheSameTransition) {
     s.Id(LookSlot::PressedToNormal) = Id(5);
     s.Id(LookSlot::HoverToPressed) = Id(1);
     s.Id(LookSlot::PressedToHover) = Id(2);
-    group->states.flags = {false, true, false};
 
-    StateLooks looks(Load().Find<ButtonStyleGroup>(10)->states);
-    using S = LookState;
+    ElementSet copies = CopyElements(Load().Find<ButtonStyleGroup>(10)->states);
+    StateTable looks(copies);
+    using S = ButtonState;
     EXPECT_EQ(looks.At(S::Normal, S::Hover), looks.At(S::Hover, S::Normal));
     EXPECT_NE(looks.At(S::Normal, S::Pressed), looks.At(S::Pressed, S::Normal));
     EXPECT_NE(looks.At(S::Hover, S::Pressed), looks.At(S::Pressed, S::Hover));
     // Falling back to normal still makes a copy of its own for each state.
     EXPECT_NE(looks.At(S::Hover, S::Hover), looks.At(S::Normal, S::Normal));
-    EXPECT_EQ(looks.At(S::Hover, S::Hover)->duration, 100);
-    EXPECT_EQ(looks.At(S::Disabled, S::Disabled)->duration, 100);
-    EXPECT_EQ(looks.At(S::Pressed, S::Pressed)->duration, 200);
-    EXPECT_EQ(looks.At(S::Normal, S::Hover)->duration, 300);
-    EXPECT_EQ(looks.At(S::Normal, S::Pressed)->duration, 400);
-    EXPECT_EQ(looks.At(S::Pressed, S::Normal)->duration, 500);
+    EXPECT_EQ(looks.At(S::Hover, S::Hover)->Duration(), 100);
+    EXPECT_EQ(looks.At(S::Disabled, S::Disabled)->Duration(), 100);
+    EXPECT_EQ(looks.At(S::Pressed, S::Pressed)->Duration(), 200);
+    EXPECT_EQ(looks.At(S::Normal, S::Hover)->Duration(), 300);
+    EXPECT_EQ(looks.At(S::Normal, S::Pressed)->Duration(), 400);
+    EXPECT_EQ(looks.At(S::Pressed, S::Normal)->Duration(), 500);
     EXPECT_EQ(looks.At(S::Normal, S::Disabled), nullptr);
     EXPECT_EQ(looks.At(S::Hover, S::Disabled), nullptr);
-    EXPECT_EQ(looks.Flags(), (std::array<bool, 3>{false, true, false}));
 }
 
 TEST_F(PreparedLooks, BlueprintsCopyTheElementsOfTheChosenGroup) {
@@ -201,17 +203,17 @@ TEST_F(PreparedLooks, BlueprintsCopyTheElementsOfTheChosenGroup) {
     Add<ButtonBP>(root, 5);
 
     looktest::LoadedLooks& read = Load();
-    using S = LookState;
-    StateLooks looks = read.Find<ButtonBP>(1)->CopyElements(82, 20);
-    ASSERT_NE(looks.At(S::Normal, S::Normal), nullptr);
-    EXPECT_EQ(looks.At(S::Normal, S::Normal)->duration, 80);
-    EXPECT_EQ(read.Find<ButtonBP>(5)->CopyElements(82, 20).At(S::Normal, S::Normal), nullptr);
-    CheckboxLooks box = read.Find<CheckboxBP>(2)->CopyElements(CheckboxKind::Checkbox, 9, 9);
-    ASSERT_NE(box.checked.Slot(LookSlot::Toggle), nullptr);
-    EXPECT_EQ(box.unchecked.At(S::Hover, S::Hover)->duration, 3);
-    EXPECT_EQ(box.checked.At(S::Pressed, S::Pressed)->duration, 4);
-    EXPECT_EQ(box.checked.Slot(LookSlot::Toggle)->duration, 3);
-    EXPECT_EQ(box.unchecked.Slot(LookSlot::Toggle), nullptr);
+    ElementSet looks = read.Find<ButtonBP>(1)->CopyElements(82, 20);
+    ASSERT_NE(looks.Get(ElementSlot::Normal), nullptr);
+    EXPECT_EQ(looks.Get(ElementSlot::Normal)->Duration(), 80);
+    EXPECT_EQ(read.Find<ButtonBP>(5)->CopyElements(82, 20).Get(ElementSlot::Normal), nullptr);
+    CheckboxElements box =
+        read.Find<CheckboxBP>(2)->CopyElements(9, 9, ICheckboxBluePrint::CheckboxKind);
+    ASSERT_NE(box.checked.Get(ElementSlot::Toggle), nullptr);
+    EXPECT_EQ(box.unchecked.Get(ElementSlot::Hover)->Duration(), 3);
+    EXPECT_EQ(box.checked.Get(ElementSlot::Pressed)->Duration(), 4);
+    EXPECT_EQ(box.checked.Get(ElementSlot::Toggle)->Duration(), 3);
+    EXPECT_EQ(box.unchecked.Get(ElementSlot::Toggle), nullptr);
 }
 
 TEST(ElementCopy, CopiesValuesAndMakesItsOwnGraphic) {

@@ -94,7 +94,7 @@ TEST(PropertyChunks, StyleGroupsReadTheirFieldsInFileOrder) {
     looktest::LoadedLooks checkboxLooks(OneNode(WidgetKind::CheckboxStyleGroup, checkbox));
     auto* boxGroup = LoadOne<CheckboxStyleGroup>(checkboxLooks);
     ASSERT_NE(boxGroup, nullptr);
-    EXPECT_EQ(boxGroup->Kind(), CheckboxKind::RadioButton);
+    EXPECT_EQ(boxGroup->Kind(), ICheckboxBluePrint::RadioButtonKind);
     EXPECT_EQ(FirstBytes(boxGroup->unchecked),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(FirstBytes(boxGroup->checked),
@@ -193,19 +193,19 @@ TEST(PropertyChunks, ElementsReadTheirFieldsInFileOrder) {
 TEST(PropertyChunks, BlueprintsLinesAndRectanglesReadTheirFields) {
     looktest::LoadedLooks button(OneNode(WidgetKind::ButtonBP, Body().I32(3)));
     ASSERT_NE(LoadOne<ButtonBP>(button), nullptr);
-    EXPECT_EQ(LoadOne<ButtonBP>(button)->PointerType(), 3);
+    EXPECT_EQ(LoadOne<ButtonBP>(button)->pointerType, 3);
     looktest::LoadedLooks checkbox(OneNode(WidgetKind::CheckboxBP, Body().I32(4)));
     ASSERT_NE(LoadOne<CheckboxBP>(checkbox), nullptr);
-    EXPECT_EQ(LoadOne<CheckboxBP>(checkbox)->PointerType(), 4);
+    EXPECT_EQ(LoadOne<CheckboxBP>(checkbox)->pointerType, 4);
     looktest::LoadedLooks textbox(OneNode(WidgetKind::TextboxBP, Body().Ids(5, 1).I32(6)));
     auto* t = LoadOne<TextboxBP>(textbox);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->furtherGuid, Id(5));
-    EXPECT_EQ(t->PointerType(), 6);
+    EXPECT_EQ(t->pointerType, 6);
     looktest::LoadedLooks slider(OneNode(WidgetKind::SliderBP, Body().I32(7).Ids(8, 1)));
     auto* s = LoadOne<SliderBP>(slider);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->PointerType(), 7);
+    EXPECT_EQ(s->pointerType, 7);
     EXPECT_EQ(s->furtherGuid, Id(8));
 
     // A line body of 4 bytes holds only the tiling switch.

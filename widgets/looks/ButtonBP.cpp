@@ -1,18 +1,23 @@
-// Choosing a button style group by size.
+// Button blueprints: buttons made through their maker, looks chosen by size.
 #include "ButtonBP.h"
 
-#include "StyleGroupChoice.h"
+#include "ControlMakers.h"
+#include "ElementCopy.h"
 
 namespace varnaxwidgets {
 
-ButtonStyleGroup* ButtonBP::ChooseStyleGroup(int width, int height) const {
-    return dynamic_cast<ButtonStyleGroup*>(
-        varnaxwidgets::ChooseStyleGroup(styleGroups, width, height));
+IWidgetObject* ButtonBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
+                                      int height) {
+    return MakeControl(ControlKind::Button, *this, container, {x, y, width, height});
 }
 
-StateLooks ButtonBP::CopyElements(int width, int height) const {
+ElementSet ButtonBP::CopyElements(int width, int height) {
     const ButtonStyleGroup* group = ChooseStyleGroup(width, height);
-    return group ? StateLooks(group->states) : StateLooks();
+    return group ? varnaxwidgets::CopyElements(group->states) : ElementSet();
+}
+
+ButtonStyleGroup* ButtonBP::ChooseStyleGroup(int width, int height) const {
+    return dynamic_cast<ButtonStyleGroup*>(ChooseBySize(styleGroups, width, height));
 }
 
 } // namespace varnaxwidgets

@@ -2,28 +2,25 @@
 #pragma once
 
 #include "ButtonStyleGroup.h"
+#include "IButtonBluePrint.h"
 #include "PropertyIo.h"
-#include "StateLooks.h"
 #include "WidgetBluePrint.h"
 #include "WidgetKinds.h"
 
 namespace varnaxwidgets {
 
-class ButtonBP : public PropertyFields<ButtonBP, WidgetBluePrint> {
+class ButtonBP : public PropertyFields<ButtonBP, WidgetBluePrint>, public IButtonBluePrint {
 public:
     std::uint32_t GetGID() const override { return WidgetKind::ButtonBP; }
     std::uint32_t StyleGroupKind() const override { return WidgetKind::ButtonStyleGroup; }
 
-    using IWidgetBluePrint::CreateWidget;
     IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
-                                int height) override {
-        return Make(ControlKind::Button, container, x, y, width, height);
-    }
+                                int height) override;
+    // A button's own copies of the chosen group's elements; none without groups.
+    ElementSet CopyElements(int width, int height) override;
 
     // The group that best fits the size; null without groups.
     ButtonStyleGroup* ChooseStyleGroup(int width, int height) const;
-    // A button's own copies of the chosen group's elements; none without groups.
-    StateLooks CopyElements(int width, int height) const;
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         io.I32(self.pointerType);

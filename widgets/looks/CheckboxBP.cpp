@@ -1,25 +1,27 @@
-// Choosing a checkbox style group by kind and size.
+// Checkbox blueprints: checkboxes made through their maker, looks chosen by kind and size.
 #include "CheckboxBP.h"
 
-#include "StyleGroupChoice.h"
+#include "ControlMakers.h"
+#include "ElementCopy.h"
 
 namespace varnaxwidgets {
 
-CheckboxStyleGroup* CheckboxBP::ChooseStyleGroup(CheckboxKind kind, int width, int height) const {
-    auto score = [&](const StyleGroupBase& group) {
-        std::int64_t s = group.preferredWidth == 0 && group.preferredHeight == 0
-                             ? 1
-                             : SizeScore(group, width, height);
-        return group.firstInteger == static_cast<std::int32_t>(kind) ? s : s * 100;
-    };
-    return dynamic_cast<CheckboxStyleGroup*>(varnaxwidgets::ChooseStyleGroup(styleGroups, score));
+IWidgetObject* CheckboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
+                                        int height) {
+    return MakeControl(ControlKind::Checkbox, *this, container, {x, y, width, height});
 }
 
-CheckboxLooks CheckboxBP::CopyElements(CheckboxKind kind, int width, int height) const {
+CheckboxElements CheckboxBP::CopyElements(int width, int height, int kind) {
     const CheckboxStyleGroup* group = ChooseStyleGroup(kind, width, height);
     if (!group)
         return {};
-    return {StateLooks(group->unchecked), StateLooks(group->checked)};
+    return {varnaxwidgets::CopyElements(group->unchecked),
+            varnaxwidgets::CopyElements(group->checked)};
+}
+
+CheckboxStyleGroup* CheckboxBP::ChooseStyleGroup(int kind, int width, int height) const {
+    int chosen = ChooseCheckboxStyleGroup(Fits(styleGroups), width, height, kind);
+    return chosen < 0 ? nullptr : dynamic_cast<CheckboxStyleGroup*>(styleGroups[chosen]);
 }
 
 } // namespace varnaxwidgets

@@ -3,36 +3,27 @@
 #pragma once
 
 #include "CheckboxStyleGroup.h"
+#include "ICheckboxBluePrint.h"
 #include "PropertyIo.h"
-#include "StateLooks.h"
 #include "WidgetBluePrint.h"
 #include "WidgetKinds.h"
 
 namespace varnaxwidgets {
 
-// Each set's toggle slot leads towards the other value.
-struct CheckboxLooks {
-    StateLooks unchecked;
-    StateLooks checked;
-};
-
-class CheckboxBP : public PropertyFields<CheckboxBP, WidgetBluePrint> {
+class CheckboxBP : public PropertyFields<CheckboxBP, WidgetBluePrint>, public ICheckboxBluePrint {
 public:
     std::uint32_t GetGID() const override { return WidgetKind::CheckboxBP; }
     std::uint32_t StyleGroupKind() const override { return WidgetKind::CheckboxStyleGroup; }
 
     // Makes checkboxes (kind 0).
-    using IWidgetBluePrint::CreateWidget;
     IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
-                                int height) override {
-        return Make(ControlKind::Checkbox, container, x, y, width, height);
-    }
+                                int height) override;
+    // A box's own copies of the chosen group's elements for both values.
+    CheckboxElements CopyElements(int width, int height, int kind) override;
 
     // A group with both preferred sizes 0 scores 1; a group made for another kind scores
     // a hundred times its size score.
-    CheckboxStyleGroup* ChooseStyleGroup(CheckboxKind kind, int width, int height) const;
-    // A box's own copies of the chosen group's elements for both values.
-    CheckboxLooks CopyElements(CheckboxKind kind, int width, int height) const;
+    CheckboxStyleGroup* ChooseStyleGroup(int kind, int width, int height) const;
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         io.I32(self.pointerType);

@@ -9,19 +9,15 @@
 
 namespace varnaxwidgets {
 
-// What a checkbox style group is made for (its first integer).
-enum class CheckboxKind : std::int32_t {
-    Checkbox = 0,
-    RadioButton = 1,
-};
-
 class CheckboxStyleGroup : public PropertyFields<CheckboxStyleGroup, StyleGroupBase> {
 public:
     std::uint32_t GetGID() const override { return WidgetKind::CheckboxStyleGroup; }
     // Prepares the children, then resolves both state sets.
     void Prepare(vxn::VXNMain& main) override;
 
-    CheckboxKind Kind() const { return static_cast<CheckboxKind>(firstInteger); }
+    // The kind of box it is made for (its first integer): ICheckboxBluePrint::CheckboxKind
+    // or RadioButtonKind.
+    int Kind() const { return firstInteger; }
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         SizeFields(io, self);

@@ -1,6 +1,8 @@
 // Copying an element for a control, and drawing it with the control's caption and icon.
 #include "ElementCopy.h"
 
+#include <utility>
+
 namespace varnaxwidgets {
 namespace {
 
@@ -17,7 +19,61 @@ int Place(std::int32_t alignment, std::int32_t nearBit, std::int32_t farBit, std
     return nearMargin + offset;
 }
 
+// The control's slot of each slot a style group lists.
+ElementSlot ControlSlot(LookSlot slot) {
+    switch (slot) {
+    case LookSlot::Normal:
+        return ElementSlot::Normal;
+    case LookSlot::Hover:
+        return ElementSlot::Hover;
+    case LookSlot::Pressed:
+        return ElementSlot::Pressed;
+    case LookSlot::NormalToHover:
+        return ElementSlot::NormalToHover;
+    case LookSlot::NormalToPressed:
+        return ElementSlot::NormalToPressed;
+    case LookSlot::HoverToPressed:
+        return ElementSlot::HoverToPressed;
+    case LookSlot::HoverToNormal:
+        return ElementSlot::HoverToNormal;
+    case LookSlot::PressedToNormal:
+        return ElementSlot::PressedToNormal;
+    case LookSlot::PressedToHover:
+        return ElementSlot::PressedToHover;
+    case LookSlot::Toggle:
+        return ElementSlot::Toggle;
+    case LookSlot::Disabled:
+        return ElementSlot::Disabled;
+    }
+    return ElementSlot::Normal;
+}
+
 } // namespace
+
+ElementSet CopyElements(const StateSet& set) {
+    // Reverse transitions and the forward transitions whose copy they share.
+    constexpr std::pair<LookSlot, LookSlot> reverses[] = {
+        {LookSlot::HoverToNormal, LookSlot::NormalToHover},
+        {LookSlot::PressedToNormal, LookSlot::NormalToPressed},
+        {LookSlot::PressedToHover, LookSlot::HoverToPressed},
+    };
+    ElementSet copies;
+    for (int i = 0; i < LookSlotCount; ++i) {
+        auto slot = static_cast<LookSlot>(i);
+        const ElementResource* element = set.Element(slot);
+        if (!element)
+            continue;
+        IStateElement* shared = nullptr;
+        for (auto [reverse, forward] : reverses)
+            if (slot == reverse && set.Element(forward) == element)
+                shared = copies.Get(ControlSlot(forward));
+        if (shared)
+            copies.Share(ControlSlot(slot), shared);
+        else
+            copies.Put(ControlSlot(slot), std::make_unique<ElementCopy>(*element));
+    }
+    return copies;
+}
 
 ElementCopy::ElementCopy(const ElementResource& element)
     : ElementValues(element.CopiedValues()), source(&element), font(element.font),

@@ -2,33 +2,19 @@
 // and graphic instances of its own, so that two controls never share animation state.
 #pragma once
 
-#include "Buffered2DGraphic.h"
-#include "Colorizable2DLayer.h"
 #include "ElementResource.h"
+#include "ElementSet.h"
 #include "ElementValues.h"
 #include "IResizableGraphic.h"
+#include "IStateElement.h"
+#include "StateSet.h"
 
 #include <memory>
-#include <string>
 
 namespace varnaxwidgets {
 
-// Where and what an element draws for its control.
-struct ElementDrawing {
-    // Receives the element's graphic.
-    vxn::I2DGraphicsTarget& graphicTarget;
-    // Receives the icon.
-    vxn::Colorizable2DLayer& iconLayer;
-    // Placed inside the element's text margins; receives the caption.
-    vxn::Colorizable2DLayer& textLayer;
-    const std::string& caption;
-    // Null when the control shows none.
-    vxn::Buffered2DGraphic* icon;
-    int width;
-    int height;
-};
-
-struct ElementCopy : ElementValues {
+class ElementCopy : public IStateElement, public ElementValues {
+public:
     // The element must be prepared (its textures and references exist) and outlive the
     // copy.
     explicit ElementCopy(const ElementResource& element);
@@ -36,13 +22,14 @@ struct ElementCopy : ElementValues {
     // The look's shadow in the form a print takes: always a drop shadow.
     vxr::TextShadow Shadow() const;
 
+    int Duration() const override { return duration; }
+    // Sounds are not played yet: the sound resource kind has no player here.
+    void PlaySound() override {}
+    void Restart(bool reverse) override;
+    void Reverse() override;
     // Draws the graphic for the control's size, the caption inside the text margins and the
     // icon by its alignment; clears the icon and text layers first.
-    void Draw(const ElementDrawing& drawing);
-    // The graphic back to its start, then running forward, or backward when reverse is set.
-    void Restart(bool reverse);
-    // The graphic runs the other way from where it is now.
-    void Reverse();
+    void Draw(const ElementDrawing& drawing) override;
 
     const ElementResource* source;
     vxr::BitmapFontResource* font;
@@ -55,5 +42,10 @@ private:
     void DrawCaption(const ElementDrawing& drawing, int graphicWidth, int graphicHeight);
     void DrawIcon(const ElementDrawing& drawing, int graphicWidth, int graphicHeight);
 };
+
+// A control's own copies of every element of the set. A reverse transition that is the
+// very same element as its forward transition shares that copy, so a running transition
+// can turn round.
+ElementSet CopyElements(const StateSet& set);
 
 } // namespace varnaxwidgets

@@ -2,8 +2,6 @@
 // orientation, then axis, then size.
 #include "SliderBP.h"
 
-#include "StyleGroupChoice.h"
-
 #include <vector>
 
 namespace varnaxwidgets {
@@ -31,7 +29,7 @@ SliderStyleGroup* SliderBP::ChooseStyleGroup(std::int32_t orientation, int width
                               : SliderOrientation::IsVertical(code);
         });
     }
-    return dynamic_cast<SliderStyleGroup*>(varnaxwidgets::ChooseStyleGroup(groups, width, height));
+    return dynamic_cast<SliderStyleGroup*>(ChooseBySize(groups, width, height));
 }
 
 } // namespace varnaxwidgets

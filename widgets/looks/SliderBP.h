@@ -2,6 +2,7 @@
 // constructed directly, so it makes no controls itself.
 #pragma once
 
+#include "IWidgetBluePrint.h"
 #include "PropertyIo.h"
 #include "SliderStyleGroup.h"
 #include "WidgetBluePrint.h"
@@ -26,13 +27,12 @@ inline constexpr bool IsVertical(std::int32_t code) {
 }
 } // namespace SliderOrientation
 
-class SliderBP : public PropertyFields<SliderBP, WidgetBluePrint> {
+class SliderBP : public PropertyFields<SliderBP, WidgetBluePrint>, public IWidgetBluePrint {
 public:
     std::uint32_t GetGID() const override { return WidgetKind::SliderBP; }
     std::uint32_t StyleGroupKind() const override { return WidgetKind::SliderStyleGroup; }
     void Prepare(vxn::VXNMain& main) override;
 
-    using IWidgetBluePrint::CreateWidget;
     IWidgetObject* CreateWidget(IWidgetContainer&, int, int, int, int) override { return nullptr; }
 
     // Among the groups made for the orientation; when there are none, among those of the

@@ -1,9 +1,10 @@
-// Text box blueprints: the caret and the further reference in Prepare; the style group
-// choice by size.
+// Text box blueprints: the caret and the further reference in Prepare, text boxes made
+// through their maker, looks chosen by size.
 #include "TextboxBP.h"
 
 #include "AnimationParts.h"
-#include "StyleGroupChoice.h"
+#include "ControlMakers.h"
+#include "ElementCopy.h"
 
 namespace varnaxwidgets {
 
@@ -17,14 +18,18 @@ void TextboxBP::Prepare(vxn::VXNMain& main) {
         caret = nullptr;
 }
 
-TextboxStyleGroup* TextboxBP::ChooseStyleGroup(int width, int height) const {
-    return dynamic_cast<TextboxStyleGroup*>(
-        varnaxwidgets::ChooseStyleGroup(styleGroups, width, height));
+IWidgetObject* TextboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
+                                       int height) {
+    return MakeControl(ControlKind::Textbox, *this, container, {x, y, width, height});
 }
 
-StateLooks TextboxBP::CopyElements(int width, int height) const {
+ElementSet TextboxBP::CopyElements(int width, int height) const {
     const TextboxStyleGroup* group = ChooseStyleGroup(width, height);
-    return group ? StateLooks(group->states) : StateLooks();
+    return group ? varnaxwidgets::CopyElements(group->states) : ElementSet();
+}
+
+TextboxStyleGroup* TextboxBP::ChooseStyleGroup(int width, int height) const {
+    return dynamic_cast<TextboxStyleGroup*>(ChooseBySize(styleGroups, width, height));
 }
 
 } // namespace varnaxwidgets

@@ -3,29 +3,28 @@
 #pragma once
 
 #include "AnimationResource.h"
+#include "ElementSet.h"
+#include "IWidgetBluePrint.h"
 #include "PropertyIo.h"
-#include "StateLooks.h"
 #include "TextboxStyleGroup.h"
 #include "WidgetBluePrint.h"
 #include "WidgetKinds.h"
 
 namespace varnaxwidgets {
 
-class TextboxBP : public PropertyFields<TextboxBP, WidgetBluePrint> {
+class TextboxBP : public PropertyFields<TextboxBP, WidgetBluePrint>, public IWidgetBluePrint {
 public:
     std::uint32_t GetGID() const override { return WidgetKind::TextboxBP; }
     std::uint32_t StyleGroupKind() const override { return WidgetKind::TextboxStyleGroup; }
     void Prepare(vxn::VXNMain& main) override;
 
-    using IWidgetBluePrint::CreateWidget;
     IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
-                                int height) override {
-        return Make(ControlKind::Textbox, container, x, y, width, height);
-    }
+                                int height) override;
+    // A text box's own copies of the chosen group's elements (pressed is focused); none
+    // without groups.
+    ElementSet CopyElements(int width, int height) const;
 
     TextboxStyleGroup* ChooseStyleGroup(int width, int height) const;
-    // A text box's own copies of the chosen group's elements; none without groups.
-    StateLooks CopyElements(int width, int height) const;
 
     template <class Io, class Self> static void Fields(Io& io, Self& self) {
         io.Id(self.furtherGuid);

@@ -1,6 +1,7 @@
 // Blueprint bodies: style group chunks join the list as well as the children.
 #include "WidgetBluePrint.h"
 
+
 namespace varnaxwidgets {
 
 void WidgetBluePrint::AddStyleGroup(std::unique_ptr<StyleGroupBase> group) {
@@ -25,9 +26,17 @@ void WidgetBluePrint::ReadChunk(vxr::ChunkReader& body, const vxr::ChunkHeader& 
     }
 }
 
-IWidgetObject* WidgetBluePrint::Make(ControlKind kind, IWidgetContainer& container, int x, int y,
-                                     int width, int height) {
-    return MakeControl(kind, *this, container, {x, y, width, height});
+std::vector<StyleGroupFit> Fits(std::span<StyleGroupBase* const> groups) {
+    std::vector<StyleGroupFit> fits;
+    for (const StyleGroupBase* group : groups)
+        fits.push_back({group->preferredWidth, group->preferredHeight, group->firstInteger});
+    return fits;
+}
+
+StyleGroupBase* WidgetBluePrint::ChooseBySize(std::span<StyleGroupBase* const> groups, int width,
+                                              int height) {
+    int chosen = ChooseStyleGroup(Fits(groups), width, height);
+    return chosen < 0 ? nullptr : groups[chosen];
 }
 
 } // namespace varnaxwidgets

@@ -1,21 +1,20 @@
-// The base of the four blueprints: the pointer type of their controls and the style groups
-// of the blueprint's kind, kept both as children and in the list the choice walks.
+// The resource side of the four blueprints: the style groups of the blueprint's kind, kept
+// both as children and in the list the style group choice walks.
 #pragma once
 
-#include "ControlMakers.h"
-#include "IWidgetBluePrint.h"
 #include "StyleGroupBase.h"
+#include "StyleGroupChoice.h"
 #include "WidgetResource.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace varnaxwidgets {
 
-class WidgetBluePrint : public WidgetResource, public IWidgetBluePrint {
+class WidgetBluePrint : public WidgetResource {
 public:
-    std::int32_t PointerType() const override { return pointerType; }
     // The kind of the style groups that join the list.
     virtual std::uint32_t StyleGroupKind() const = 0;
 
@@ -23,14 +22,19 @@ public:
     // member of the list.
     void AddStyleGroup(std::unique_ptr<StyleGroupBase> group);
 
-    std::int32_t pointerType = 0;
+    // The group that fits the size best (the earliest of equal scores); null when none
+    // scores below a million.
+    static StyleGroupBase* ChooseBySize(std::span<StyleGroupBase* const> groups, int width,
+                                        int height);
+
     // In file order; owned as children.
     std::vector<StyleGroupBase*> styleGroups;
 
 protected:
     void ReadChunk(vxr::ChunkReader& body, const vxr::ChunkHeader& chunk) override;
-    IWidgetObject* Make(ControlKind kind, IWidgetContainer& container, int x, int y, int width,
-                        int height);
 };
+
+// What the style group choice weighs of each group.
+std::vector<StyleGroupFit> Fits(std::span<StyleGroupBase* const> groups);
 
 } // namespace varnaxwidgets
