@@ -27,8 +27,12 @@ public:
         return Keep(new EventHandlerFunction<P, O>(function, std::move(data)));
     }
 
+    // The receiver alone names R. The member function's type is spelled out rather than
+    // taken from EventHandlerClass, so a plain function with data fails deduction here
+    // instead of instantiating a handler class for it (which clang rejects).
     template <class R>
-    Handler* Register(R* receiver, typename EventHandlerClass<R, P, O>::Function function,
+    Handler* Register(R* receiver,
+                      std::type_identity_t<void (R::*)(P, O&, Any, std::string)> function,
                       Any data = Any()) {
         return Keep(new EventHandlerClass<R, P, O>(receiver, function, std::move(data)));
     }
