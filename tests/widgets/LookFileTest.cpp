@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace varnaxwidgets;
@@ -295,6 +300,10 @@ std::unique_ptr<vxr::FolderResource> EveryKind() {
     auto* sliderElement = Add<SliderElement>(*sliderGroup, 11);
     sliderElement->values.layout[20] = 20;
     slider->AddStyleGroup(std::move(sliderGroup));
+
+    auto* font = Add<vxr::BitmapFontResource>(*root, 30);
+    font->MapCharacter('T', font->AddGlyph(looktest::Solid(3, 5, 0xFFFFFFFFu)));
+    font->MapCharacter('a', font->AddGlyph(looktest::Solid(2, 5, 0xFFFFFFFFu)));
     return root;
 }
 
@@ -302,7 +311,7 @@ TEST(LookFile, EveryKindIsWrittenAndReadBack) {
     std::vector<std::uint8_t> bytes = looktest::Write(*EveryKind());
     looktest::LoadedLooks looks(bytes);
     EXPECT_TRUE(looks.boxes.empty());
-    ASSERT_EQ(looks.Root().ChildCount(), 6);
+    ASSERT_EQ(looks.Root().ChildCount(), 7);
 
     auto* line = looks.Find<LineResource>(1);
     ASSERT_NE(line, nullptr);
@@ -329,6 +338,24 @@ TEST(LookFile, EveryKindIsWrittenAndReadBack) {
     RegisterWidgetWriters(again);
     ASSERT_TRUE(again.Write(looks.Root()));
     EXPECT_EQ(again.Buffer(), bytes);
+}
+
+TEST(LookFile, FuzzSeedIsTheFileOfEveryKind) {
+    // With FRONDEL_UPDATE_CORPUS set the seed is written anew.
+    const char* source = std::getenv("FRONDEL_SOURCE_DIR");
+    std::filesystem::path seed = std::filesystem::path(source ? source : ".") / "fuzz" / "corpus" /
+                                 "widget_looks" / "every-kind.raz";
+    std::vector<std::uint8_t> bytes = looktest::Write(*EveryKind());
+    if (std::getenv("FRONDEL_UPDATE_CORPUS")) {
+        vxr::ResourceWriter writer;
+        writer.Buffer() = bytes;
+        std::filesystem::create_directories(seed.parent_path());
+        ASSERT_TRUE(writer.Save(seed.string()));
+    }
+    std::ifstream in(seed, std::ios::binary);
+    std::vector<std::uint8_t> stored{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    EXPECT_EQ(stored, bytes) << seed;
 }
 
 TEST(LookFile, DamagedBytesLoadWithoutReadingPastTheirBodies) {
