@@ -39,8 +39,6 @@ vxn::WidgetLayer* GlobalWidgetLayer() {
     return running ? running->GlobalLayer() : nullptr;
 }
 
-void RegisterWidgetLoaders() {}
-
 std::uint32_t FrameTime() {
     vxn::VXNMain* main = vxn::VXNMain::Instance();
     return main ? main->CurrentTime : 0;

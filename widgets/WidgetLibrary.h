@@ -42,11 +42,6 @@ private:
 // The running library's global widget layer, or null before start-up.
 vxn::WidgetLayer* GlobalWidgetLayer();
 
-// Adds the widget resource kinds to the resource loader table, after the engine's own kinds.
-// The application calls it before loading its look file; it has nothing to add until the
-// look kinds (blueprints, style groups, elements) exist.
-void RegisterWidgetLoaders();
-
 // The main object's frame time in milliseconds (0 without a main object).
 std::uint32_t FrameTime();
 

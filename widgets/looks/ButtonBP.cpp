@@ -1,14 +1,17 @@
-// Button blueprints: buttons made through their maker, looks chosen by size.
+// Button blueprints: the buttons they make and the looks they choose by size.
 #include "ButtonBP.h"
 
-#include "ControlMakers.h"
+#include "Button.h"
 #include "ElementCopy.h"
 
 namespace varnaxwidgets {
 
 IWidgetObject* ButtonBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                       int height) {
-    return MakeControl(ControlKind::Button, *this, container, {x, y, width, height});
+    auto* button = new Button(this, container); // takes the blueprint's pointer type
+    button->Resize(width, height);
+    button->Move(x, y);
+    return button;
 }
 
 ElementSet ButtonBP::CopyElements(int width, int height) {

@@ -14,6 +14,7 @@ public:
     std::uint32_t GetGID() const override { return WidgetKind::ButtonBP; }
     std::uint32_t StyleGroupKind() const override { return WidgetKind::ButtonStyleGroup; }
 
+    // A new control in the container, resized, then moved; the caller owns it.
     IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                 int height) override;
     // A button's own copies of the chosen group's elements; none without groups.

@@ -1,14 +1,17 @@
-// Checkbox blueprints: checkboxes made through their maker, looks chosen by kind and size.
+// Checkbox blueprints: the checkboxes they make and the looks they choose by kind and size.
 #include "CheckboxBP.h"
 
-#include "ControlMakers.h"
+#include "Checkbox.h"
 #include "ElementCopy.h"
 
 namespace varnaxwidgets {
 
 IWidgetObject* CheckboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                         int height) {
-    return MakeControl(ControlKind::Checkbox, *this, container, {x, y, width, height});
+    auto* box = new Checkbox(this, container); // a checkbox of kind 0
+    box->Resize(width, height);
+    box->Move(x, y);
+    return box;
 }
 
 CheckboxElements CheckboxBP::CopyElements(int width, int height, int kind) {

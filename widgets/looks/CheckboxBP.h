@@ -15,7 +15,7 @@ public:
     std::uint32_t GetGID() const override { return WidgetKind::CheckboxBP; }
     std::uint32_t StyleGroupKind() const override { return WidgetKind::CheckboxStyleGroup; }
 
-    // Makes checkboxes (kind 0).
+    // A new checkbox (kind 0) in the container, resized, then moved; the caller owns it.
     IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                 int height) override;
     // A box's own copies of the chosen group's elements for both values.

@@ -1,9 +1,8 @@
-// Text box blueprints: the caret and the further reference in Prepare, text boxes made
-// through their maker, looks chosen by size.
+// Text box blueprints: the caret and the further reference in Prepare, the looks chosen by
+// size.
 #include "TextboxBP.h"
 
 #include "AnimationParts.h"
-#include "ControlMakers.h"
 #include "ElementCopy.h"
 
 namespace varnaxwidgets {
@@ -16,11 +15,6 @@ void TextboxBP::Prepare(vxn::VXNMain& main) {
         caret = dynamic_cast<vxr::AnimationResource*>(Child(i));
     if (!HasFrames(caret))
         caret = nullptr;
-}
-
-IWidgetObject* TextboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
-                                       int height) {
-    return MakeControl(ControlKind::Textbox, *this, container, {x, y, width, height});
 }
 
 ElementSet TextboxBP::CopyElements(int width, int height) const {

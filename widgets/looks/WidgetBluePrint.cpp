@@ -1,7 +1,6 @@
 // Blueprint bodies: style group chunks join the list as well as the children.
 #include "WidgetBluePrint.h"
 
-
 namespace varnaxwidgets {
 
 void WidgetBluePrint::AddStyleGroup(std::unique_ptr<StyleGroupBase> group) {
