@@ -1,13 +1,18 @@
 // Look graphics and label text drawn through a real OpenGL context and read back with
 // glReadPixels: where rectangles, lines and glyphs land. Skipped without a display.
 #include "BitmapFontResource.h"
+#include "ButtonBP.h"
+#include "ButtonElement.h"
 #include "CheckboxElement.h"
 #include "ElementCopy.h"
+#include "IWidgetObject.h"
 #include "LabelText.h"
 #include "Line.h"
 #include "LookBuilder.h"
 #include "ResizableRect.h"
 #include "TextboxBP.h"
+#include "VirtualFrame.h"
+#include "WidgetLibrary.h"
 
 #include "Basic2DLayer.h"
 
@@ -48,7 +53,8 @@ protected:
         main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
         main->width = ScreenWidth;
         main->height = ScreenHeight;
-        main->Initialize("Frondel look drawing test", nullptr);
+        main->Initialize("Frondel look drawing test", nullptr,
+                         {nullptr, new varnaxwidgets::WidgetLibrary});
     }
     void SetUp() override {
         if (!main || !main->deviceContext)
@@ -327,6 +333,47 @@ TEST_F(LookDrawing, ElementsPlaceGraphicCaptionAndIconByTheirValues) {
     DrawFrame();
     ExpectAt(14, 22, Red);
     EXPECT_EQ(Count(Blue), 0);
+}
+
+TEST_F(LookDrawing, ButtonsMadeByALoadedBlueprintDrawItsLook) {
+    using looktest::Add;
+    using looktest::Id;
+    vxr::FolderResource root;
+    auto* font = Add(root, WhiteFont());
+    font->guid = Id(3);
+    auto* blueprint = Add<ButtonBP>(root, 1);
+    blueprint->pointerType = 2;
+    auto group = std::make_unique<ButtonStyleGroup>();
+    group->states.Id(LookSlot::Normal) = Id(2);
+    auto* normal = Add<ButtonElement>(*group, 2);
+    normal->values.fontGuid = Id(3);
+    normal->values.textColour = Red;
+    auto rect = std::make_unique<RectangleResource>();
+    for (int i = 0; i < 4; ++i)
+        rect->AddPart(looktest::Animation(i == 3 ? 1 : 0, 1, Grey));
+    normal->AddChild(std::move(rect));
+    blueprint->AddStyleGroup(std::move(group));
+    looktest::LoadedLooks looks(looktest::Write(root));
+    looks.Root().Prepare(*main);
+
+    VirtualFrame frame(ScreenWidth, ScreenHeight);
+    IWidgetObject* button = looks.Find<ButtonBP>(1)->CreateWidget(frame, 10, 20, 60, 30);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->pointerType, 2);
+    EXPECT_EQ(button->GetX(), 10);
+    EXPECT_EQ(button->GetWidth(), 60);
+    button->SetText("ab");
+    frame.Draw();
+    DrawFrame();
+    ExpectAt(10, 20, Grey);
+    ExpectAt(69, 49, Grey);
+    ExpectAt(70, 49, Black);
+    // The caption centred both ways: 13 wide, a line of 10, shadow of alpha 0.
+    EXPECT_EQ(Count(Red), 5 * 8 + 6 * 8);
+    ExpectAt(33, 30, Red);
+    ExpectAt(32, 30, Grey);
+    ExpectAt(44, 37, Red);
+    delete button;
 }
 
 TEST_F(LookDrawing, TextboxBlueprintKeepsOnlyACaretWithFrames) {

@@ -8,6 +8,7 @@
 #include "LineResource.h"
 #include "LookBuilder.h"
 #include "RectangleResource.h"
+#include "ResizableRect.h"
 #include "SliderBP.h"
 #include "SliderElement.h"
 #include "TextboxBP.h"
@@ -423,6 +424,11 @@ TEST(LookFile, RectangleAndLineSizesComeFromTheFirstFrames) {
     EXPECT_EQ(rect.topLeftOffsetY, 2);
     EXPECT_EQ(rect.topRightOffsetY, 1);
     EXPECT_FALSE(rect.plain);
+    // As a frame's border look.
+    ResizableRect look(rect);
+    EXPECT_EQ((std::vector<int>{look.LeftEdgeWidth(), look.TopEdgeHeight(), look.RightEdgeWidth(),
+                                look.BottomEdgeHeight()}),
+              (std::vector<int>{7, 6, 5, 7}));
 
     RectangleResource centreOnly;
     for (int i = 0; i < 4; ++i)
