@@ -16,12 +16,9 @@ void BitmapFontResource::ReadBody(ResourceFile& file, ChunkReader& body) {
     while (body.NextChunk(chunk)) {
         ChunkReader part = body.Enter();
         switch (chunk.code) {
-        case ChunkCode::Guid: {
-            Guid read{};
-            if (part.ReadGuid(read))
-                guid = read;
+        case ChunkCode::Guid:
+            ReadGuidChunk(part);
             break;
-        }
         case FontChunk::CharacterMap:
             for (std::int32_t& entry : characterMap)
                 if (!part.ReadI32(entry))

@@ -39,7 +39,8 @@ TEST_F(PreparedLooks, MissingStatesFallBackToTheNormalElement) {
     auto* normal = Add<ButtonElement>(root, 1);
     normal->values.fontGuid = Id(50);
     normal->values.soundGuid = Id(2); // an element, not a sound
-    Add<ButtonElement>(root, 2);
+    Add<vxr::SoundResource>(root, 60);
+    Add<ButtonElement>(root, 2)->values.soundGuid = Id(60);
     Add<CheckboxElement>(root, 3);
     auto* group = Add<ButtonStyleGroup>(root, 10);
     StateSet& s = group->states;
@@ -65,6 +66,7 @@ TEST_F(PreparedLooks, MissingStatesFallBackToTheNormalElement) {
     EXPECT_EQ(readNormal->font, read.Find<vxr::BitmapFontResource>(50));
     EXPECT_EQ(readNormal->sound, nullptr);
     EXPECT_EQ(read.Find<ButtonElement>(2)->font, nullptr); // zero GUID: no font
+    EXPECT_EQ(read.Find<ButtonElement>(2)->sound, read.Find<vxr::SoundResource>(60));
 }
 
 TEST_F(PreparedLooks, ZeroGuidsNameNothingEvenWhereResourcesHaveNoGuid) {

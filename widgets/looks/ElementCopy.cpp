@@ -126,6 +126,11 @@ void ElementCopy::DrawIcon(const ElementDrawing& drawing, int graphicWidth, int 
     drawing.icon->Draw(drawing.iconLayer, x, y);
 }
 
+void ElementCopy::PlaySound() {
+    if (sound)
+        sound->Play();
+}
+
 void ElementCopy::Restart(bool reverse) {
     if (graphic)
         graphic->Reset(reverse);

@@ -23,8 +23,7 @@ public:
     vxr::TextShadow Shadow() const;
 
     int Duration() const override { return duration; }
-    // Sounds are not played yet: the sound resource kind has no player here.
-    void PlaySound() override {}
+    void PlaySound() override;
     void Restart(bool reverse) override;
     void Reverse() override;
     // Draws the graphic for the control's size, the caption inside the text margins and the
@@ -33,7 +32,7 @@ public:
 
     const ElementResource* source;
     vxr::BitmapFontResource* font;
-    vxr::ResourceBase* sound;
+    vxr::SoundResource* sound;
     std::unique_ptr<IResizableGraphic> graphic;
     // A text box element's selection highlight.
     std::unique_ptr<IResizableGraphic> secondGraphic;

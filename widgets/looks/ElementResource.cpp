@@ -6,9 +6,7 @@ namespace varnaxwidgets {
 void ElementResource::Prepare(vxn::VXNMain& main) {
     ResourceBase::Prepare(main);
     font = dynamic_cast<vxr::BitmapFontResource*>(Lookup(values.fontGuid));
-    sound = Lookup(values.soundGuid);
-    if (sound && sound->GetGID() != vxr::Kind::Sound)
-        sound = nullptr;
+    sound = dynamic_cast<vxr::SoundResource*>(Lookup(values.soundGuid));
 }
 
 vxr::ResourceBase* ElementResource::GraphicSource(int index) const {

@@ -4,6 +4,7 @@
 
 #include "BitmapFontResource.h"
 #include "ElementValues.h"
+#include "SoundResource.h"
 #include "WidgetResource.h"
 
 namespace varnaxwidgets {
@@ -31,7 +32,7 @@ public:
 
     ElementValues values;
     vxr::BitmapFontResource* font = nullptr;
-    vxr::ResourceBase* sound = nullptr;
+    vxr::SoundResource* sound = nullptr;
 };
 
 } // namespace varnaxwidgets

@@ -11,9 +11,7 @@ void WidgetResource::ReadBody(vxr::ResourceFile& from, vxr::ChunkReader& body) {
     while (body.NextChunk(chunk)) {
         if (chunk.code == vxr::ChunkCode::Guid) {
             vxr::ChunkReader part = body.Enter();
-            vxr::Guid read{};
-            if (part.ReadGuid(read))
-                guid = read;
+            ReadGuidChunk(part);
         } else if (chunk.code == PropertyChunk(GetGID())) {
             vxr::ChunkReader part = body.Enter();
             ReadProperties(part);
