@@ -45,6 +45,12 @@ int Windows1252FromCodePoint(std::uint32_t codePoint) {
     return -1;
 }
 
+std::uint32_t Windows1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0 && HighRange[byte - 0x80] != 0)
+        return HighRange[byte - 0x80];
+    return byte;
+}
+
 std::string Utf8ToWindows1252(std::string_view utf8, char replacement) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -62,10 +68,7 @@ std::string Utf8ToWindows1252(std::string_view utf8, char replacement) {
 std::string Windows1252ToUtf8(std::string_view text) {
     std::string out;
     for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        std::uint32_t cp = byte >= 0x80 && byte < 0xA0 && HighRange[byte - 0x80] != 0
-                               ? HighRange[byte - 0x80]
-                               : byte;
+        std::uint32_t cp = Windows1252CodePoint(static_cast<unsigned char>(c));
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {

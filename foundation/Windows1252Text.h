@@ -7,6 +7,8 @@
 
 // The Windows-1252 byte of a Unicode code point; -1 when it has none.
 int Windows1252FromCodePoint(std::uint32_t codePoint);
+// The Unicode code point of a Windows-1252 byte (the five unused bytes keep their C1 value).
+std::uint32_t Windows1252CodePoint(unsigned char byte);
 
 // Converts UTF-8 text. Characters without a Windows-1252 form and malformed bytes are dropped,
 // or become `replacement` when it is not 0.

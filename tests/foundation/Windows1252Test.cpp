@@ -45,4 +45,12 @@ TEST(Windows1252FromCodePoint, UnusedPositionsKeepTheirValue) {
     EXPECT_EQ(Windows1252FromCodePoint(0x2122), 0x99);
 }
 
+TEST(Windows1252CodePoint, EveryByteRoundTrips) {
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(Windows1252FromCodePoint(Windows1252CodePoint(static_cast<unsigned char>(byte))),
+                  byte);
+    EXPECT_EQ(Windows1252CodePoint(0x80), 0x20ACu);
+    EXPECT_EQ(Windows1252CodePoint(0x9D), 0x9Du);
+}
+
 } // namespace
