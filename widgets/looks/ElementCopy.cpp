@@ -78,7 +78,19 @@ ElementSet CopyElements(const StateSet& set) {
 ElementCopy::ElementCopy(const ElementResource& element)
     : ElementValues(element.CopiedValues()), source(&element), font(element.font),
       sound(element.sound), graphic(MakeGraphic(element.GraphicSource(0))),
-      secondGraphic(MakeGraphic(element.GraphicSource(1))) {}
+      secondGraphic(MakeGraphic(element.GraphicSource(1))) {
+    for (int i = 2; i < element.GraphicCount(); ++i)
+        furtherGraphics.push_back(MakeGraphic(element.GraphicSource(i)));
+}
+
+IResizableGraphic* ElementCopy::Graphic(int index) const {
+    if (index == 0)
+        return graphic.get();
+    if (index == 1)
+        return secondGraphic.get();
+    std::size_t further = static_cast<std::size_t>(index - 2);
+    return index > 1 && further < furtherGraphics.size() ? furtherGraphics[further].get() : nullptr;
+}
 
 vxr::TextShadow ElementCopy::Shadow() const {
     return {vxr::ShadowKind::Drop, shadowOffsetX, shadowOffsetY, shadowColour};
@@ -132,13 +144,11 @@ void ElementCopy::PlaySound() {
 }
 
 void ElementCopy::Restart(bool reverse) {
-    if (graphic)
-        graphic->Reset(reverse);
+    ForEachGraphic([reverse](IResizableGraphic& each) { each.Reset(reverse); });
 }
 
 void ElementCopy::Reverse() {
-    if (graphic)
-        graphic->Reverse();
+    ForEachGraphic([](IResizableGraphic& each) { each.Reverse(); });
 }
 
 } // namespace varnaxwidgets

@@ -10,6 +10,7 @@
 #include "StateSet.h"
 
 #include <memory>
+#include <vector>
 
 namespace varnaxwidgets {
 
@@ -30,16 +31,28 @@ public:
     // icon by its alignment; clears the icon and text layers first.
     void Draw(const ElementDrawing& drawing) override;
 
+    // The element's graphic of the given index (0 is graphic, 1 secondGraphic); null when it
+    // has none there.
+    IResizableGraphic* Graphic(int index) const;
+
     const ElementResource* source;
     vxr::BitmapFontResource* font;
     vxr::SoundResource* sound;
     std::unique_ptr<IResizableGraphic> graphic;
-    // A text box element's selection highlight.
+    // A text box element's selection highlight, a slider element's thumb.
     std::unique_ptr<IResizableGraphic> secondGraphic;
+    // A slider element's fill bar and tick mark.
+    std::vector<std::unique_ptr<IResizableGraphic>> furtherGraphics;
 
 private:
     void DrawCaption(const ElementDrawing& drawing, int graphicWidth, int graphicHeight);
     void DrawIcon(const ElementDrawing& drawing, int graphicWidth, int graphicHeight);
+    // Transitions restart and reverse every graphic of the element together.
+    template <class Act> void ForEachGraphic(Act act) {
+        for (int i = 0; i < 2 + static_cast<int>(furtherGraphics.size()); ++i)
+            if (IResizableGraphic* each = Graphic(i))
+                act(*each);
+    }
 };
 
 // A control's own copies of every element of the set. A reverse transition that is the

@@ -26,9 +26,18 @@ inline constexpr std::int32_t Centered = Middle | Center;
 // Which of a slider element's twenty-one layout values the slider reads by name.
 namespace SliderLayout {
 inline constexpr int Count = 21;
+// The rule's margins inside the slider.
+inline constexpr int RuleLeft = 0;
 inline constexpr int Duration = 1;
+inline constexpr int RuleTop = 2;
+inline constexpr int RuleRight = 3;
+inline constexpr int RuleBottom = 4;
 inline constexpr int TickLabelX = 5;
 inline constexpr int TickLabelY = 6;
+// How far below the rule's top the tick marks start.
+inline constexpr int TickY = 7;
+// ARGB of the tick labels.
+inline constexpr int LabelColour = 8;
 inline constexpr int ThumbAcrossVertical = 11;
 inline constexpr int ThumbAcrossHorizontal = 12;
 inline constexpr int IndicatorX = 13;

@@ -1,5 +1,5 @@
-// The look of one state of a slider's rule, thumb or indicator: font, sound and
-// twenty-one layout values (the second is the duration).
+// The look of one state of a slider's rule, thumb or indicator: font, sound, twenty-one
+// layout values (the second is the duration) and its graphics, in the order of SliderGraphic.
 #pragma once
 
 #include "ElementResource.h"
@@ -8,9 +8,19 @@
 
 namespace varnaxwidgets {
 
+// A slider element's graphics: its first four children.
+namespace SliderGraphic {
+inline constexpr int Rule = 0;
+inline constexpr int Thumb = 1;
+inline constexpr int Fill = 2;
+inline constexpr int Tick = 3;
+inline constexpr int Count = 4;
+} // namespace SliderGraphic
+
 class SliderElement : public PropertyFields<SliderElement, ElementResource> {
 public:
     std::uint32_t GetGID() const override { return WidgetKind::SliderElement; }
+    int GraphicCount() const override { return SliderGraphic::Count; }
 
     ElementValues CopiedValues() const override {
         ElementValues copied = values;
