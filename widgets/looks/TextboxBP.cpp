@@ -1,9 +1,10 @@
-// Text box blueprints: the caret and the further reference in Prepare, the looks chosen by
-// size.
+// Text box blueprints: the caret and the further reference in Prepare, the text boxes they
+// make and the looks they choose by size.
 #include "TextboxBP.h"
 
 #include "AnimationParts.h"
 #include "ElementCopy.h"
+#include "Textbox.h"
 
 namespace varnaxwidgets {
 
@@ -15,6 +16,14 @@ void TextboxBP::Prepare(vxn::VXNMain& main) {
         caret = dynamic_cast<vxr::AnimationResource*>(Child(i));
     if (!HasFrames(caret))
         caret = nullptr;
+}
+
+IWidgetObject* TextboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
+                                       int height) {
+    auto* box = new Textbox(this, container); // takes the blueprint's pointer type
+    box->Resize(width, height);
+    box->Move(x, y);
+    return box;
 }
 
 ElementSet TextboxBP::CopyElements(int width, int height) const {

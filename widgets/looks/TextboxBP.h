@@ -18,8 +18,9 @@ public:
     std::uint32_t StyleGroupKind() const override { return WidgetKind::TextboxStyleGroup; }
     void Prepare(vxn::VXNMain& main) override;
 
-    // Nothing yet: the text box control is still to come.
-    IWidgetObject* CreateWidget(IWidgetContainer&, int, int, int, int) override { return nullptr; }
+    // A new text box in the container, resized, then moved; the caller owns it.
+    IWidgetObject* CreateWidget(IWidgetContainer& container, int x, int y, int width,
+                                int height) override;
     // A text box's own copies of the chosen group's elements (pressed is focused); none
     // without groups.
     ElementSet CopyElements(int width, int height) const;
