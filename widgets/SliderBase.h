@@ -143,6 +143,10 @@ public:
     const vxn::IntervalObject* RepeatUpInterval() const { return repeatUp.Interval(); }
     const vxn::IntervalObject* RepeatDownInterval() const { return repeatDown.Interval(); }
     bool Dragging() const { return dragging != Drag::None; }
+    // The layers the thumb glides in, the fill bar grows in and the labels are printed into.
+    const vxn::LayerBase& ThumbLayer() const { return *thumbLayer; }
+    const vxn::LayerBase& FillLayer() const { return *fillLayer; }
+    const vxn::Colorizable2DLayer& LabelLayer() const { return *labelLayer; }
 
     // Named "Change"; fired by SetValue with the old and the new value.
     ChangeChain Change;

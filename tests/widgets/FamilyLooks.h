@@ -23,7 +23,7 @@ inline constexpr int GlyphHeight = 10;
 inline constexpr int Advance = GlyphWidth + 1;
 
 // The horizontal group: 200 x 40, arrows of 20 x 20 at both ends, the rule 20 in from the
-// left and right and 20 up from the bottom, so it runs from x 20 to 180.
+// left and right and 20 up from the bottom, so it runs from x 20 to 180; labels in the font.
 inline constexpr int RuleMargin = 20;
 inline constexpr int ArrowSize = 20;
 
@@ -95,6 +95,7 @@ private:
         horizontal->values.layout[SliderLayout::RuleLeft] = RuleMargin;
         horizontal->values.layout[SliderLayout::RuleRight] = RuleMargin;
         horizontal->values.layout[SliderLayout::RuleBottom] = RuleMargin;
+        horizontal->values.fontGuid = looktest::Id(FontId);
         // The vertical rule runs between the arrow buttons.
         auto* vertical = looktest::Add<SliderElement>(root, VerticalElementId);
         vertical->values.layout[SliderLayout::RuleTop] = ArrowSize;

@@ -193,6 +193,37 @@ TEST_F(SliderTest, PageModePagesTowardsThePointerAndRepeatsWhileHeld) {
     EXPECT_EQ(changes, (Log{"0>10", "10>20", "20>30", "30>20"}));
 }
 
+TEST_F(SliderTest, TheThumbAndTheFillBarGlideToTheValue) {
+    auto slider = Make<Slider>();
+    slider->SetDisplay({true, true, false, true});
+    EXPECT_EQ(slider->ThumbLayer().x, 0);
+    EXPECT_EQ(slider->FillLayer().width, 0);
+    // Half the rule: 500 ms + 500 ms x a half.
+    slider->SetValue(50);
+    Wait(375);
+    EXPECT_EQ(slider->ThumbLayer().x, 50);
+    EXPECT_EQ(slider->FillLayer().width, 50);
+    Wait(400);
+    EXPECT_EQ(slider->ThumbLayer().x, 100);
+    EXPECT_EQ(slider->FillLayer().width, 100);
+    slider->instant = true;
+    slider->SetValue(0);
+    EXPECT_EQ(slider->ThumbLayer().x, 0);
+    EXPECT_EQ(slider->FillLayer().width, 0);
+}
+
+TEST_F(SliderTest, NumericLabelsStandAtEveryLabelInterval) {
+    auto slider = Make<Slider>(looks->slider);
+    NextFrame();
+    // Ticks every 10 and a label every 2.5 ticks: 0, 25, 50, 75 and 100, centred on their
+    // places along the rule from x 20 to 180; glyphs advance 6.
+    auto& queue = const_cast<vxn::QuadQueue<vxn::ColoredQuad>&>(slider->LabelLayer().Queue());
+    ASSERT_EQ(queue.Count(), 1 + 2 + 2 + 2 + 3);
+    const std::pair<int, float> firstGlyphs[] = {{0, 17}, {1, 54}, {3, 94}, {5, 134}, {7, 171}};
+    for (auto [quad, x] : firstGlyphs)
+        EXPECT_EQ(queue[quad].vertices[0].x, x) << quad;
+}
+
 struct SelectCase {
     int x;
     std::string text;
