@@ -657,20 +657,20 @@ void SliderBase::DrawParts(const SliderGeometry& geometry) {
         ElementCopy* element = PartElement(part);
         return element ? element->Graphic(index) : nullptr;
     };
-    constexpr int centred = vxn::Alignment::Middle | vxn::Alignment::Center;
+    int across = geometry.AcrossAlignment();
     SliderBox rule = geometry.Rule();
     if (IResizableGraphic* drawn = display.rule ? graphic(SliderPart::Rule, SliderGraphic::Rule)
                                                 : nullptr)
-        drawn->Draw(*ruleLayer, 0, 0, rule.width, rule.height, centred);
+        drawn->Draw(*ruleLayer, 0, 0, rule.width, rule.height, across);
     // The fill graphic spans the whole rule; its clipped layer shows the filled stretch.
     if (IResizableGraphic* drawn = display.fill
                                        ? graphic(SliderPart::Indicator, SliderGraphic::Fill)
                                        : nullptr)
-        drawn->Draw(*fillLayer, -fillLayer->x, -fillLayer->y, rule.width, rule.height, centred);
+        drawn->Draw(*fillLayer, -fillLayer->x, -fillLayer->y, rule.width, rule.height, across);
     if (IResizableGraphic* drawn = display.thumb
                                        ? graphic(SliderPart::Thumb, SliderGraphic::Thumb)
                                        : nullptr)
-        drawn->Draw(*thumbLayer, 0, 0, thumbLayer->width, thumbLayer->height, centred);
+        drawn->Draw(*thumbLayer, 0, 0, thumbLayer->width, thumbLayer->height, 0);
     SliderScale scale{geometry,       model,      labelFlags, tickCount,
                       labelInterval,  labelFormat, items,
                       PartElement(SliderPart::TickLabels), {tickLayer->x, tickLayer->y}};

@@ -2,6 +2,7 @@
 #include "SliderGeometry.h"
 
 #include "NumberConversion.h"
+#include "ResizableObject.h"
 #include "SliderBP.h"
 
 #include <algorithm>
@@ -55,6 +56,21 @@ SliderBox SliderGeometry::FillAt(float fraction) const {
         return {0, top, rule.width, rule.height - top};
     }
     return {0, 0, std::clamp(PositionOf(fraction) - rule.x, 0, rule.width), rule.height};
+}
+
+int SliderGeometry::AcrossAlignment() const {
+    switch (orientation) {
+    case SliderOrientation::BottomAligned:
+        return vxn::Alignment::Bottom;
+    case SliderOrientation::RightAligned:
+        return vxn::Alignment::Right;
+    case SliderOrientation::HorizontalCentred:
+        return vxn::Alignment::Middle;
+    case SliderOrientation::VerticalCentred:
+        return vxn::Alignment::Center;
+    default:
+        return 0; // top or left
+    }
 }
 
 ArrowPlaces SliderGeometry::PlaceArrows(std::int32_t orientation, int width, int height,

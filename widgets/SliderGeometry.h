@@ -64,6 +64,9 @@ public:
     // The fill bar for the fraction in the rule's coordinates: from the left end, or up from
     // the bottom end.
     SliderBox FillAt(float fraction) const;
+    // How the rule and fill graphics align across their box: to the side the thumb is
+    // aligned to, so a slider taller or wider than its look keeps them under the thumb.
+    int AcrossAlignment() const;
 
     // The decrease button at the left or bottom end, the increase button at the right or top.
     static ArrowPlaces PlaceArrows(std::int32_t orientation, int width, int height,

@@ -21,16 +21,15 @@ void DrawTicks(const SliderScale& s, vxn::Basic2DLayer& ticks) {
         return;
     int w = tick->GetWidth(0);
     int h = tick->GetHeight(0);
-    SliderBox rule = s.geometry.Rule();
     int across = s.element->layout[SliderLayout::TickY];
     for (int i = 0; i < s.tickCount; ++i) {
         float fraction = s.tickCount > 1 ? static_cast<float>(i) / static_cast<float>(s.tickCount - 1)
                                          : 0.0f;
         int along = s.geometry.PositionOf(fraction);
         if (s.geometry.Vertical())
-            tick->Draw(ticks, rule.x + across - s.origin.x, along - h / 2 - s.origin.y, w, h, 0);
+            tick->Draw(ticks, across - s.origin.x, along - h / 2 - s.origin.y, w, h, 0);
         else
-            tick->Draw(ticks, along - w / 2 - s.origin.x, rule.y + across - s.origin.y, w, h, 0);
+            tick->Draw(ticks, along - w / 2 - s.origin.x, across - s.origin.y, w, h, 0);
     }
 }
 

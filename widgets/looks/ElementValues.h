@@ -34,7 +34,7 @@ inline constexpr int RuleRight = 3;
 inline constexpr int RuleBottom = 4;
 inline constexpr int TickLabelX = 5;
 inline constexpr int TickLabelY = 6;
-// How far below the rule's top the tick marks start.
+// Where the tick marks start across the rule, from the slider's top (or left side).
 inline constexpr int TickY = 7;
 // ARGB of the tick labels.
 inline constexpr int LabelColour = 8;
