@@ -1,7 +1,8 @@
 // Looks for the slider family and text box tests, written as a look file and read back: a
 // slider blueprint with a horizontal and a vertical group (rule margins, arrow buttons of
 // blueprints without looks of their own) and a text box blueprint whose element prints with a
-// font of equal glyphs. Prepared without OpenGL: the glyphs get texture records without a name.
+// font of equal glyphs. Prepared without OpenGL: the glyphs get texture records without a name,
+// and nothing else that would draw has a texture.
 #pragma once
 
 #include "BitmapFontResource.h"
@@ -23,9 +24,12 @@ inline constexpr int GlyphHeight = 10;
 inline constexpr int Advance = GlyphWidth + 1;
 
 // The horizontal group: 200 x 40, arrows of 20 x 20 at both ends, the rule 20 in from the
-// left and right and 20 up from the bottom, so it runs from x 20 to 180; labels in the font.
+// left and right and 20 up from the bottom, so it runs from x 20 to 180; a thumb, labels in
+// the font.
 inline constexpr int RuleMargin = 20;
 inline constexpr int ArrowSize = 20;
+// Its thumb, along the top of the slider.
+inline constexpr int ThumbSize = 10;
 
 // The text box group: 100 x 20, text 2 in from every edge, left aligned, vertically centred.
 inline constexpr int TextMargin = 2;
@@ -40,11 +44,15 @@ public:
         AddSlider(root);
         AddTextbox(root);
         file = std::make_unique<looktest::LoadedLooks>(looktest::Write(root));
+        auto* font = file->Find<vxr::BitmapFontResource>(FontId);
+        GiveTextures(*font);
+        // Elements are given their font rather than prepared: preparing would upload their
+        // graphics' images, which takes OpenGL. Blueprints prepare their groups.
         for (int i = 0; i < file->Root().ChildCount(); ++i) {
             vxr::ResourceBase* child = file->Root().Child(i);
-            if (auto* font = dynamic_cast<vxr::BitmapFontResource*>(child))
-                GiveTextures(*font);
-            else
+            if (auto* element = dynamic_cast<ElementResource*>(child))
+                element->font = element->values.fontGuid == vxr::Guid{} ? nullptr : font;
+            else if (child != font)
                 child->Prepare(main);
         }
         slider = file->Find<SliderBP>(SliderId);
@@ -96,6 +104,9 @@ private:
         horizontal->values.layout[SliderLayout::RuleRight] = RuleMargin;
         horizontal->values.layout[SliderLayout::RuleBottom] = RuleMargin;
         horizontal->values.fontGuid = looktest::Id(FontId);
+        // A rule (drawn only with OpenGL) and a thumb of ThumbSize.
+        horizontal->AddChild(looktest::Animation(1, 1));
+        horizontal->AddChild(looktest::Animation(ThumbSize, ThumbSize));
         // The vertical rule runs between the arrow buttons.
         auto* vertical = looktest::Add<SliderElement>(root, VerticalElementId);
         vertical->values.layout[SliderLayout::RuleTop] = ArrowSize;

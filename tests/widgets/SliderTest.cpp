@@ -175,6 +175,32 @@ TEST_F(SliderTest, JumpModeSetsTheValueUnderThePointerAndFollowsTheDrag) {
     EXPECT_EQ(slider->Value(), 100.0f);
 }
 
+TEST_F(SliderTest, DraggingTheThumbMovesTheValueByThePointersWay) {
+    auto slider = Make<Slider>(looks->slider);
+    slider->instant = true;
+    slider->SetValue(50);
+    // The thumb's centre stands half way along the rule from 20 to 180.
+    const vxn::LayerBase& thumb = slider->ThumbLayer();
+    EXPECT_EQ(thumb.x + thumb.width / 2, 100);
+    EXPECT_EQ(thumb.width, familytest::ThumbSize);
+    // Grabbed off its centre, it keeps the offset: 40 pixels right is a quarter of the rule.
+    int grabX = SliderX + thumb.x + 7;
+    int grabY = SliderY + 5;
+    MoveTo(grabX, grabY);
+    EXPECT_EQ(slider->PartMachine(SliderPart::Thumb).To(), ButtonState::Hover);
+    LeftDown(grabX, grabY);
+    EXPECT_EQ(slider->Value(), 50.0f);
+    MoveTo(grabX + 40, grabY + 30);
+    EXPECT_EQ(slider->Value(), 75.0f);
+    EXPECT_EQ(thumb.x + thumb.width / 2, 140);
+    MoveTo(grabX + 400, grabY);
+    EXPECT_EQ(slider->Value(), 100.0f);
+    LeftUp(grabX + 400, grabY);
+    EXPECT_FALSE(slider->Dragging());
+    MoveTo(grabX, grabY);
+    EXPECT_EQ(slider->Value(), 100.0f);
+}
+
 TEST_F(SliderTest, PageModePagesTowardsThePointerAndRepeatsWhileHeld) {
     auto slider = Make<Slider>();
     slider->trackClick = TrackClick::Page;
