@@ -16,7 +16,7 @@ Selectbar::Selectbar(SliderBP* look, IWidgetContainer& owner)
     model.quantum = 1.0f;
     tickCount = 0;
     glideBase = 0;
-    SetDisplay({Display().thumb, Display().rule, false, Display().fill});
+    // The display switches keep their defaults: thumb and rule, no arrow buttons.
     SliderBase::Change.Register(this, &Selectbar::ValueChanged);
 }
 

@@ -16,7 +16,7 @@ Slider::Slider(SliderBP* look, IWidgetContainer& owner)
     smallStepTime = 1000;
     largeStepTime = 500;
     labelFormat = "%.0f";
-    SetDisplay({true, true, false, false});
+    // The display switches keep their defaults: thumb and rule, no arrow buttons.
 }
 
 void Slider::SetMinimum(float minimum) {

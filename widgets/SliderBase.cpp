@@ -334,10 +334,14 @@ void SliderBase::PlaceIndicators(bool placeNow) {
     }
 }
 
-void SliderBase::ValueAtPointer(int px, int py) {
+float SliderBase::ValueAlong(int along) const {
     SliderGeometry geometry = Geometry();
-    SetValue(model.ValueAt(static_cast<float>(geometry.Along(px, py)),
-                           static_cast<float>(geometry.Usable()), geometry.Vertical()));
+    return model.ValueAt(static_cast<float>(along), static_cast<float>(geometry.Usable()),
+                         geometry.Vertical());
+}
+
+float SliderBase::ValueUnder(int px, int py) const {
+    return ValueAlong(Geometry().Along(px, py));
 }
 
 void SliderBase::StepUp() {
@@ -474,6 +478,11 @@ void SliderBase::SetBodyState(ButtonState state) {
     SetPartState(SliderPart::TickLabels, state);
 }
 
+bool SliderBase::HoverPart(SliderPart part, int event, int px, int py) {
+    SetPartState(part, event == vxn::PointerEvent::Over ? ButtonState::Hover : ButtonState::Normal);
+    return MouseEvent(event, px, py);
+}
+
 bool SliderBase::TakeFocus() {
     return skipFocus || FocusSurviving();
 }
@@ -490,13 +499,10 @@ bool SliderBase::RuleEvent(int event, int px, int py) {
         pressedAt = {px, py};
         dragging = Drag::Rule;
         if (trackClick == TrackClick::Jump) {
-            ValueAtPointer(px, py);
+            SetValue(ValueUnder(px, py));
         } else if (trackClick == TrackClick::Page) {
             largeStep = true;
-            SliderGeometry geometry = Geometry();
-            float at = model.ValueAt(static_cast<float>(geometry.Along(px, py)),
-                                     static_cast<float>(geometry.Usable()), geometry.Vertical());
-            bool up = at > model.value;
+            bool up = ValueUnder(px, py) > model.value;
             Lifetime::Watch self = Observe();
             SetValue(model.value + (up ? model.largeChange : -model.largeChange));
             if (self.Alive())
@@ -512,14 +518,12 @@ bool SliderBase::RuleEvent(int event, int px, int py) {
         break;
     case vxn::PointerEvent::Over:
     case vxn::PointerEvent::Out:
-        SetPartState(SliderPart::Rule, event == vxn::PointerEvent::Over ? ButtonState::Hover
-                                                                         : ButtonState::Normal);
-        return MouseEvent(event, px, py);
+        return HoverPart(SliderPart::Rule, event, px, py);
     case vxn::PointerEvent::Move:
         if (dragging == Drag::Rule && trackClick == TrackClick::Jump &&
             (px != pressedAt.x || py != pressedAt.y)) {
             pressedAt = {px, py};
-            ValueAtPointer(px, py);
+            SetValue(ValueUnder(px, py));
         }
         break;
     default:
@@ -549,16 +553,12 @@ bool SliderBase::ThumbEvent(int event, int px, int py) {
         break;
     case vxn::PointerEvent::Over:
     case vxn::PointerEvent::Out:
-        SetPartState(SliderPart::Thumb, event == vxn::PointerEvent::Over ? ButtonState::Hover
-                                                                          : ButtonState::Normal);
-        return MouseEvent(event, px, py);
+        return HoverPart(SliderPart::Thumb, event, px, py);
     case vxn::PointerEvent::Move:
         if (dragging == Drag::Thumb) {
-            SliderGeometry geometry = Geometry();
-            int moved = geometry.Vertical() ? py - pressedAt.y : px - pressedAt.x;
+            int moved = Geometry().Vertical() ? py - pressedAt.y : px - pressedAt.x;
             Lifetime::Watch self = Observe();
-            SetValue(model.ValueAt(static_cast<float>(thumbAlongAtPress + moved),
-                                   static_cast<float>(geometry.Usable()), geometry.Vertical()));
+            SetValue(ValueAlong(thumbAlongAtPress + moved));
             if (self.Alive())
                 PlaceIndicators(false);
         }
@@ -587,7 +587,7 @@ bool SliderBase::FurtherEvent(int event, int px, int py) {
             break;
         pressedAt = {px, py};
         dragging = Drag::Further;
-        ValueAtPointer(px, py);
+        SetValue(ValueUnder(px, py));
         break;
     case LeftUp:
         StopRepeatUp();
@@ -599,7 +599,7 @@ bool SliderBase::FurtherEvent(int event, int px, int py) {
         return MouseEvent(event, px, py);
     case vxn::PointerEvent::Move:
         if (dragging == Drag::Further)
-            ValueAtPointer(px, py);
+            SetValue(ValueUnder(px, py));
         break;
     default:
         break;

@@ -209,7 +209,11 @@ private:
     SliderLayoutValues LayoutValues() const;
     SliderGeometry Geometry() const;
     void LayOutParts(const SliderGeometry& geometry);
-    void ValueAtPointer(int x, int y);
+    // The value at a distance along the usable stretch, and under a point of the slider.
+    float ValueAlong(int along) const;
+    float ValueUnder(int x, int y) const;
+    // Entering or leaving a part: its hover look, then MouseEvent.
+    bool HoverPart(SliderPart part, int event, int x, int y);
     void DrawParts(const SliderGeometry& geometry);
 
     std::int32_t orientation;
