@@ -151,6 +151,34 @@ TEST_F(SpinnerTest, TheSmallStepTimeFollowsTheSpeedOnceThereIsOne) {
     EXPECT_EQ(spinner->smallStepTime, 2); // 10 / 4, truncated
 }
 
+TEST_F(SpinnerTest, TextBoxAndSpinnerMayGoFirstEitherWay) {
+    Spinner* spinner = Make(0, 100, 1, 5);
+    Textbox* first = box;
+    auto* second = new Textbox(looks->textbox, *root);
+    second->Move(100, 200);
+    spinner->AttachTextbox(second);
+    EXPECT_EQ(spinner->GetY(), 200);
+    // The box it left no longer reaches it.
+    root->Focus(first);
+    first->SetText("");
+    Char('9');
+    EXPECT_EQ(spinner->Value(), 0.0f);
+    root->Focus(second);
+    second->SetText("");
+    Char('4');
+    EXPECT_EQ(spinner->Value(), 4.0f);
+    // The spinner goes first: its box goes on working.
+    delete spinner;
+    Char('2');
+    EXPECT_EQ(second->GetText(), "42");
+    // The box goes first: its spinner goes on working.
+    Spinner* other = CreateSpinner(looks->slider, *root, first, 0, 100, 1, 8);
+    delete first;
+    other->SetValue(3);
+    EXPECT_EQ(other->Value(), 3.0f);
+    EXPECT_EQ(other->AttachedTextbox(), nullptr);
+}
+
 TEST_F(SpinnerTest, UpStepsOnceWhenTappedAndSpeedsUpWhenHeld) {
     // As the editor sets up its spinners: speed 50, small-step time range / speed.
     Spinner* spinner = Make(0, 100, 0.1f, 0);
