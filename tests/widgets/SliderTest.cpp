@@ -2,6 +2,7 @@
 // Change, arrow-button clicks and holds with their repeat interval, the keys, both track
 // click modes, the selectbar's items, and handlers that destroy the slider mid-repeat.
 #include "FamilyLooks.h"
+#include "LabelFormat.h"
 #include "Selectbar.h"
 #include "Slider.h"
 #include "WidgetFixture.h"
@@ -296,6 +297,29 @@ TEST_F(SliderTest, ReadOnlySlidersIgnoreKeysAndPointer) {
     KeyUp(VkRight);
     ClickAt(SliderX + 150, SliderY + 20);
     EXPECT_EQ(slider->Value(), 0.0f);
+}
+
+struct FormatCase {
+    const char* pattern;
+    double value;
+    const char* text;
+};
+
+TEST(LabelFormat, FillsTheFirstNumberConversionAndNothingElse) {
+    const FormatCase cases[] = {
+        {"%.0f", 2.5, "2"}, // to_chars rounds halves to even, as printf does
+        {"%.2f", 0.125, "0.12"},
+        {"%.1f", -3.25, "-3.2"},
+        {"max %5.1f %%", 7.0, "max   7.0 %"},
+        {"%-5.0f|", 7.0, "7    |"},
+        {"%+04.0f", 7.0, "+007"},
+        {"%f", 1.5, "1.500000"},
+        // Patterns asking for other arguments are written as they stand.
+        {"%s %d %.1f %.1f", 1.0, "%s %d 1.0 %.1f"},
+        {"100%", 1.0, "100%"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(FormatNumber(c.pattern, c.value), c.text) << c.pattern;
 }
 
 } // namespace
