@@ -276,17 +276,22 @@ TEST_F(SliderTest, ASelectbarOfThreeItemsReportsTheItemUnderThePointer) {
     EXPECT_EQ(chosen.size(), 3u);
 }
 
-TEST_F(SliderTest, AChangeHandlerMayDestroyTheSliderDuringARepeat) {
-    Slider* slider = Make<Slider>(looks->slider).release();
-    slider->SetDisplay({true, true, true, false});
-    slider->Change.Register(this, &SliderTest::Destroy);
-    int x = SliderX + slider->IncreaseButton()->GetX() + 10;
-    int y = SliderY + slider->IncreaseButton()->GetY() + 10;
-    LeftDown(x, y);
-    Hold(30);
-    LeftUp(x, y);
-    NextFrame();
-    EXPECT_EQ(root->Widgets().GetCount(), 0);
+TEST_F(SliderTest, AChangeHandlerMayDestroyTheSliderFromItsOwnArrow) {
+    // The step runs inside the arrow button's Click, or inside the repeat interval.
+    for (std::uint32_t held : {0u, 30u}) {
+        SCOPED_TRACE(held);
+        Slider* slider = Make<Slider>(looks->slider).release();
+        slider->SetDisplay({true, true, true, false});
+        slider->Change.Register(this, &SliderTest::Destroy);
+        int x = SliderX + slider->IncreaseButton()->GetX() + 10;
+        int y = SliderY + slider->IncreaseButton()->GetY() + 10;
+        MoveTo(x, y);
+        LeftDown(x, y);
+        Hold(held);
+        LeftUp(x, y);
+        NextFrame();
+        EXPECT_EQ(root->Widgets().GetCount(), 0);
+    }
 }
 
 TEST_F(SliderTest, ReadOnlySlidersIgnoreKeysAndPointer) {
