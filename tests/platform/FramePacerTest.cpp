@@ -1,10 +1,13 @@
 // Frame pacing on a scripted clock: waiting for the frame's turn when the driver refuses the
-// swap interval or its swaps measure faster than the refresh, and only watching when the
-// swaps wait by themselves.
+// swap interval or its swaps measure faster than the refresh, only watching when the swaps
+// wait by themselves, and waiting in place of a swap for frames that show nothing new.
 #include "FramePacer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -29,6 +32,22 @@ std::int64_t Frame(FramePacer& pacer, ScriptedClock& clock, std::int64_t work,
     pacer.BeforeSwap();
     clock.now += swapTime;
     pacer.AfterSwap();
+    return clock.now;
+}
+
+// A frame that is not swapped: the loop's work, then the wait in place of the swap, which a
+// message due at messageAt cuts short.
+std::int64_t Skipped(FramePacer& pacer, ScriptedClock& clock, std::int64_t work,
+                     std::int64_t messageAt = std::numeric_limits<std::int64_t>::max()) {
+    clock.now += work;
+    pacer.Skip([&clock, messageAt](std::int64_t microseconds) {
+        if (clock.now + microseconds > messageAt) {
+            clock.now = std::max(clock.now, messageAt);
+            return false;
+        }
+        clock.now += microseconds;
+        return true;
+    });
     return clock.now;
 }
 
@@ -104,6 +123,47 @@ TEST(FramePacer, LateFrameStartsANewCadenceInsteadOfCatchingUp) {
         previous = shown;
     }
     EXPECT_EQ(gaps, (std::vector<std::int64_t>{16666, 16666, 16666}));
+}
+
+TEST(FramePacer, SkippedFramesKeepTheCadence) {
+    // Vertical sync: a swap ends on the next refresh, a period after the one before.
+    for (bool sync : {false, true}) {
+        SCOPED_TRACE(sync);
+        ScriptedClock clock;
+        FramePacer pacer(clock, 60, sync);
+        std::int64_t swapTime = sync ? 16666 - 1000 : 0;
+        std::vector<std::int64_t> ends{Frame(pacer, clock, 1000, swapTime)};
+        for (int i = 0; i < 100; ++i) {
+            ends.push_back(Skipped(pacer, clock, 1000));
+            ends.push_back(Skipped(pacer, clock, 1000));
+            ends.push_back(Frame(pacer, clock, 1000, swapTime));
+        }
+        for (std::size_t i = 1; i < ends.size(); ++i)
+            ASSERT_EQ(ends[i] - ends[i - 1], 16666) << i;
+        EXPECT_EQ(pacer.PacesByTime(), !sync);
+    }
+}
+
+TEST(FramePacer, MessageEndsTheWaitAndLeavesTheTurnToTheNextFrame) {
+    ScriptedClock clock;
+    FramePacer pacer(clock, 60, false);
+    std::int64_t shown = Frame(pacer, clock, 1000);
+    EXPECT_EQ(Skipped(pacer, clock, 1000, shown + 5000), shown + 5000);
+    // The frame that handles the message is shown at the turn the skipped one waited for.
+    EXPECT_EQ(Frame(pacer, clock, 1000), shown + 16666);
+    EXPECT_EQ(Frame(pacer, clock, 1000), shown + 2 * 16666);
+}
+
+TEST(FramePacer, SyncThatDoesNotWaitIsFoundBetweenSkippedFrames) {
+    ScriptedClock clock;
+    FramePacer pacer(clock, 60, true);
+    int frames = 0;
+    while (!pacer.PacesByTime() && frames < 200) {
+        Frame(pacer, clock, 1000, 50);
+        Skipped(pacer, clock, 1000);
+        frames += 2;
+    }
+    EXPECT_LE(frames, 2 * FramePacer::ProbeFrames + 2);
 }
 
 } // namespace
