@@ -1,5 +1,5 @@
 // A window system driven by a test: queued messages, a settable clock and cursor, and
-// message boxes, window moves and buffer swaps recorded instead of shown.
+// message boxes, window moves, buffer swaps and skipped frames recorded instead of shown.
 #pragma once
 
 #include "WindowSystem.h"
@@ -35,6 +35,8 @@ public:
     bool SystemCursorShown() const { return cursorShown; }
     int ArrowCursorSets() const { return arrowSets; }
     int Swaps() const { return swaps; }
+    // Frames that were not drawn because they would have shown nothing new.
+    int SkippedFrames() const { return skips; }
     int DisplayModeRequests() const { return modeRequests; }
     // The time of every wait for a message, in order.
     const std::vector<std::uint32_t>& MessageWaits() const { return waits; }
@@ -60,6 +62,7 @@ public:
     // No OpenGL here: the context is never made.
     bool CreateGLContext(int) override { return false; }
     void SwapBuffers() override { ++swaps; }
+    void SkipFrame() override { ++skips; }
     bool WindowVisible() override { return windowVisible; }
     void SetArrowCursor() override { ++arrowSets; }
     void ShowSystemCursor(bool show) override { cursorShown = show; }
@@ -81,6 +84,7 @@ private:
     bool cursorShown = true;
     int arrowSets = 0;
     int swaps = 0;
+    int skips = 0;
     int modeRequests = 0;
     bool windowVisible = true;
     std::vector<std::uint32_t> waits;

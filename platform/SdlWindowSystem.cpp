@@ -53,6 +53,7 @@ public:
     void WaitForMessage(std::uint32_t milliseconds) override;
     bool CreateGLContext(int bits) override;
     void SwapBuffers() override;
+    void SkipFrame() override;
     bool WindowVisible() override;
     void SetArrowCursor() override;
     void ShowSystemCursor(bool show) override;
@@ -66,6 +67,11 @@ private:
     Borders FrameBorders();
     void Fill();
     int RefreshRate();
+    // Sleeps up to the given time; false when a message arrived first.
+    bool SleepUnlessMessage(std::int64_t microseconds);
+    // A sync found not to wait must not start waiting again on top of the pacer's wait,
+    // which could halve the frame rate.
+    void StopSyncThatDoesNotWait(bool pacedByTime);
 
     bool video = false;
     SDL_Window* window = nullptr;
@@ -299,9 +305,34 @@ void SdlWindowSystem::SwapBuffers() {
     pacer->BeforeSwap();
     SDL_GL_SwapWindow(window);
     pacer->AfterSwap();
-    // A sync found not to wait must not start waiting again on top of the pacer's wait,
-    // which could halve the frame rate.
-    if (!byTime && pacer->PacesByTime())
+    StopSyncThatDoesNotWait(byTime);
+}
+
+void SdlWindowSystem::SkipFrame() {
+    if (!window || !context)
+        return;
+    bool byTime = pacer->PacesByTime();
+    pacer->Skip([this](std::int64_t microseconds) { return SleepUnlessMessage(microseconds); });
+    StopSyncThatDoesNotWait(byTime);
+}
+
+bool SdlWindowSystem::SleepUnlessMessage(std::int64_t microseconds) {
+    std::int64_t end = clock.Microseconds() + microseconds;
+    while (queue.empty()) {
+        std::int64_t rest = end - clock.Microseconds();
+        if (rest <= 0)
+            return true;
+        // SDL waits in whole milliseconds: up to one more than asked for, which only delays
+        // a frame that shows nothing new. Events that make no message (pointer motion: the
+        // hover check reads the pointer every frame) do not end the wait.
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>((rest + 999) / 1000)) == 1)
+            Fill();
+    }
+    return false;
+}
+
+void SdlWindowSystem::StopSyncThatDoesNotWait(bool pacedByTime) {
+    if (!pacedByTime && pacer->PacesByTime())
         SDL_GL_SetSwapInterval(0);
 }
 

@@ -81,6 +81,10 @@ public:
     // Shows the frame, paced: frames come no faster than the display refreshes, whether or
     // not the driver's vertical sync waits for it.
     virtual void SwapBuffers() = 0;
+    // In place of SwapBuffers for a frame that would show nothing new: the frame on screen
+    // stays, and the call waits for the frame's turn as the swap would, or less when a
+    // message arrives first.
+    virtual void SkipFrame() = 0;
     // False while the window is minimised or hidden: nobody would see a frame.
     virtual bool WindowVisible() = 0;
 
