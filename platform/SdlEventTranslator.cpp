@@ -216,7 +216,11 @@ void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& event, std::vect
         message.active = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         out.push_back(message);
         break;
+    // Whatever the window showed may be gone: the next frame must be drawn.
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
         message.type = MessageType::EraseBackground;
         out.push_back(message);
         break;

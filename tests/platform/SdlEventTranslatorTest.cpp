@@ -257,4 +257,15 @@ TEST(SdlEventTranslatorTest, WindowEventsAndOneDestroyForCloseAndQuit) {
     EXPECT_EQ(out[3].type, MessageType::Destroy);
 }
 
+TEST(SdlEventTranslatorTest, WindowThatMayHaveLostItsPictureAsksForErasing) {
+    platform::SdlEventTranslator translator;
+    auto out = TranslateAll(translator, {Window(SDL_WINDOWEVENT_SHOWN),
+                                         Window(SDL_WINDOWEVENT_RESTORED),
+                                         Window(SDL_WINDOWEVENT_SIZE_CHANGED),
+                                         Window(SDL_WINDOWEVENT_MINIMIZED)});
+    ASSERT_EQ(out.size(), 3u);
+    for (const platform::Message& message : out)
+        EXPECT_EQ(message.type, MessageType::EraseBackground);
+}
+
 } // namespace
