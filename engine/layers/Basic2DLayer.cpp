@@ -57,4 +57,11 @@ void Basic2DLayer::Render() {
     RenderSubLayers();
 }
 
+bool Basic2DLayer::Describe(FrameSignature& signature) const {
+    if (!DescribePlacement(signature, SignatureTag::TextureLayer, clipping))
+        return true;
+    queue.Describe(signature);
+    return DescribeSubLayers(signature);
+}
+
 } // namespace vxn

@@ -20,6 +20,7 @@ public:
     void DrawVTiled(const GLTexture& texture, int x, int y, int w, int h) override;
     void Clear() override;
     void Render() override;
+    bool Describe(FrameSignature& signature) const override;
 
     const QuadQueue<TexturedQuad>& Queue() const { return queue; }
 

@@ -41,4 +41,11 @@ void Basic2DRawGraphicsLayer::Render() {
     RenderSubLayers();
 }
 
+bool Basic2DRawGraphicsLayer::Describe(FrameSignature& signature) const {
+    if (!DescribePlacement(signature, SignatureTag::RawLayer, clipping))
+        return true;
+    queue.Describe(signature);
+    return DescribeSubLayers(signature);
+}
+
 } // namespace vxn

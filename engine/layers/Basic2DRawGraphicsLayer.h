@@ -17,6 +17,7 @@ public:
               int y2, int x3, int y3, int x4, int y4) override;
     void Clear() override;
     void Render() override;
+    bool Describe(FrameSignature& signature) const override;
 
     const QuadQueue<RawQuad>& Queue() const { return queue; }
 

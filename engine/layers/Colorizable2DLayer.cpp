@@ -105,4 +105,12 @@ void Colorizable2DLayer::Render() {
     Apply(s, saved);
 }
 
+bool Colorizable2DLayer::Describe(FrameSignature& signature) const {
+    if (!DescribePlacement(signature, SignatureTag::ColourLayer, clipping))
+        return true;
+    signature.Add(color);
+    queue.Describe(signature);
+    return DescribeSubLayers(signature);
+}
+
 } // namespace vxn

@@ -51,6 +51,8 @@ void Allocate(int internal, int width, int height, GLenum format, int alignment,
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
 }
 
+std::uint64_t contentGeneration = 0;
+
 } // namespace
 
 GLTexture::GLTexture(int width, int height)
@@ -72,6 +74,7 @@ int GLTexture::PowerOfTwo(int size) {
 }
 
 void GLTexture::Upload(const void* pixels, int width, int height, std::int32_t mode) {
+    ++contentGeneration;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!pixels || width <= 0 || height <= 0)
@@ -92,11 +95,24 @@ void GLTexture::Upload(const void* pixels, int width, int height, std::int32_t m
     Allocate(f.internal, width, height, f.format, RowAlignment(width * f.bytes), pixels);
 }
 
+std::size_t GLTexture::UploadBytes(int width, int height, std::int32_t mode) {
+    if (width <= 0 || height <= 0)
+        return 0;
+    // Alpha-only pixels are widened after they are read.
+    int bytes = mode == Alpha ? 1 : FormatOf(mode).bytes;
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bytes;
+}
+
+std::uint64_t GLTexture::ContentGeneration() {
+    return contentGeneration;
+}
+
 void GLTexture::Release() {
     if (id != 0) {
         GLuint name = id;
         glDeleteTextures(1, &name);
         id = 0;
+        ++contentGeneration;
     }
 }
 

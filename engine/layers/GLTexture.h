@@ -4,6 +4,7 @@
 
 #include "ColorMode.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vxn {
@@ -25,6 +26,11 @@ public:
     // Uploads w by h pixels into the top-left of the bound texture, allocated at
     // power-of-two size; needs a current OpenGL context.
     static void Upload(const void* pixels, int width, int height, std::int32_t mode);
+    // Bytes an upload of w by h pixels in the mode reads.
+    static std::size_t UploadBytes(int width, int height, std::int32_t mode);
+    // Counts every change to any texture's pixels (uploads and releases), so that a frame
+    // can tell whether the textures it draws still hold what they held.
+    static std::uint64_t ContentGeneration();
 
     // Deletes the OpenGL texture name, if any (the object does not do so on destruction).
     void Release();

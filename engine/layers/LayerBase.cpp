@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <typeinfo>
+
 namespace vxn {
 
 LayerBase::LayerBase(int x, int y, int width, int height)
@@ -76,6 +78,42 @@ void LayerBase::RenderSubLayers() {
     for (auto* node = layers.OrderedLastNode(); node && !walk.Gone(); node = node->orderedPrev)
         if (node->item)
             node->item->Render();
+}
+
+bool LayerBase::Describe(FrameSignature& signature) const {
+    // A kind made from this one may draw in a Render of its own.
+    return typeid(*this) == typeid(LayerBase) && DescribeLayer(signature);
+}
+
+bool LayerBase::DescribeLayer(FrameSignature& signature) const {
+    if (!DescribePlacement(signature, SignatureTag::PlainLayer, false))
+        return true;
+    return DescribeSubLayers(signature);
+}
+
+bool LayerBase::DescribePlacement(FrameSignature& signature, SignatureTag kind,
+                                  bool clipping) const {
+    signature.Add(kind);
+    signature.Add(visible);
+    if (!visible)
+        return false;
+    // The clip, offset and scissor box follow from these and the parents' placements.
+    signature.Add(x);
+    signature.Add(y);
+    signature.Add(clipping);
+    if (clipping) {
+        signature.Add(width);
+        signature.Add(height);
+    }
+    return true;
+}
+
+bool LayerBase::DescribeSubLayers(FrameSignature& signature) const {
+    for (auto* node = layers.OrderedLastNode(); node; node = node->orderedPrev)
+        if (node->item && !node->item->Describe(signature))
+            return false;
+    signature.Add(SignatureTag::EndOfLayers);
+    return true;
 }
 
 bool LayerBase::StrictlyInside(int px, int py) const {

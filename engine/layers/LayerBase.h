@@ -1,6 +1,7 @@
 // Base of the drawing tree: a rectangle relative to its parent with ordered sub-layers.
 #pragma once
 
+#include "FrameSignature.h"
 #include "LinkedList.h"
 #include "Watchable.h"
 
@@ -21,6 +22,11 @@ public:
     // Pointer events in the parent's coordinates; true when a region handled it.
     virtual bool PropagateMouseEvent(int event, int px, int py);
     virtual bool PropagateScrollEvent(int amount, int event, int px, int py);
+    // Adds to the frame's signature everything Render would draw for this layer and its
+    // sub-layers, in drawing order; false when the layer cannot tell, and the frame is then
+    // drawn. A kind that draws in a Render of its own overrides this too: kinds made from
+    // this class that do not are taken as unable to tell.
+    virtual bool Describe(FrameSignature& signature) const;
 
     // Takes a sub-layer out of the tree (it is not destroyed). During a walk over the
     // sub-layers its entry stays, empty, until the walk ends.
@@ -54,6 +60,12 @@ protected:
 
     // Largest key first, so the smallest key ends up on top.
     void RenderSubLayers();
+    // The description of a plain layer, whatever kind this one is.
+    bool DescribeLayer(FrameSignature& signature) const;
+    // The start of every layer's description; false when the layer draws nothing.
+    bool DescribePlacement(FrameSignature& signature, SignatureTag kind, bool clipping) const;
+    // The sub-layers in drawing order, then the end of the list.
+    bool DescribeSubLayers(FrameSignature& signature) const;
     bool StrictlyInside(int px, int py) const;
     // Offers the event to the sub-layers in ascending key order, point moved inside; the
     // walk tells the caller whether this layer still exists afterwards.

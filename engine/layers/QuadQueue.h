@@ -2,6 +2,8 @@
 // so queuing allocates nothing once the queue is large enough.
 #pragma once
 
+#include "FrameSignature.h"
+
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,13 @@ public:
     int Capacity() const { return static_cast<int>(records.size()); }
     Record& operator[](int index) { return *records[index]; }
     const Record& operator[](int index) const { return *records[index]; }
+
+    // The records in use, as drawn.
+    void Describe(FrameSignature& signature) const {
+        signature.Add(used);
+        for (int i = 0; i < used; ++i)
+            records[i]->Describe(signature);
+    }
 
 private:
     void Grow() {

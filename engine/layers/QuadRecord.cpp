@@ -35,4 +35,27 @@ void TexturedQuad::Emit() const {
     glEnd();
 }
 
+void TexturedQuad::Describe(FrameSignature& signature) const {
+    signature.Add(texture ? texture->id : 0u);
+    for (int k = 0; k < 4; ++k)
+        signature.Add(coords[k]);
+    signature.Add(vertices);
+}
+
+void ColoredQuad::Describe(FrameSignature& signature) const {
+    TexturedQuad::Describe(signature);
+    const float colour[4] = {red, green, blue, alpha};
+    signature.Add(colour);
+}
+
+void RawQuad::Describe(FrameSignature& signature) const {
+    TexturedQuad::Describe(signature);
+    signature.Add(mode);
+    signature.Add(width);
+    signature.Add(height);
+    std::size_t bytes = pixels ? GLTexture::UploadBytes(width, height, mode) : 0;
+    signature.Add(bytes);
+    signature.AddBytes(pixels, bytes);
+}
+
 } // namespace vxn

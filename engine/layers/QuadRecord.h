@@ -1,6 +1,7 @@
 // The records drawing layers queue: a textured quad, with colour, or with raw pixels.
 #pragma once
 
+#include "FrameSignature.h"
 #include "GLTexture.h"
 
 namespace vxn {
@@ -25,6 +26,8 @@ struct TexturedQuad {
     void UseCoords(const TexCoord (&coords)[4]);
     // One OpenGL quad of (texture coordinate, vertex) pairs in corner order.
     void Emit() const;
+    // What Emit draws, with the texture it is bound to.
+    void Describe(FrameSignature& signature) const;
 };
 
 struct ColoredQuad : TexturedQuad {
@@ -32,6 +35,8 @@ struct ColoredQuad : TexturedQuad {
     float green = 1.0f;
     float blue = 1.0f;
     float alpha = 1.0f;
+
+    void Describe(FrameSignature& signature) const;
 };
 
 struct RawQuad : TexturedQuad {
@@ -39,6 +44,9 @@ struct RawQuad : TexturedQuad {
     std::int32_t mode = BGRA;
     int width = 0;
     int height = 0;
+
+    // The quad and the pixels its upload reads.
+    void Describe(FrameSignature& signature) const;
 };
 
 } // namespace vxn
