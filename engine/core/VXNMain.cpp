@@ -4,6 +4,7 @@
 
 #include "AnimatorBase.h"
 #include "DrawingState.h"
+#include "GLTexture.h"
 #include "KeyboardMessages.h"
 #include "Pointer.h"
 #include "PointerEvents.h"
@@ -202,13 +203,35 @@ void VXNMain::ResetDrawingState() {
 
 void VXNMain::Render() {
     if (!system->WindowVisible()) {
-        // Nobody would see the frame: wait for the next message or timer instead.
+        // Nobody would see the frame: wait for the next message or timer instead. The
+        // picture may be gone when the window comes back.
+        redrawWanted = true;
         system->WaitForMessage(TimeToNextTimer());
+        return;
+    }
+    if (!FrameChanged()) {
+        system->SkipFrame();
         return;
     }
     ResetDrawingState();
     LayerBase::Render();
     system->SwapBuffers();
+    // Raw layers upload as they draw: only what comes after the frame is news.
+    texturesShown = GLTexture::ContentGeneration();
+    ++framesDrawn;
+}
+
+bool VXNMain::FrameChanged() {
+    const DrawingState& state = DrawingState::Current();
+    shown.Begin();
+    shown.Add(SignatureTag::Frame);
+    shown.Add(state.screenWidth);
+    shown.Add(state.screenHeight);
+    bool complete = DescribeLayer(shown);
+    bool changed = shown.End(complete) || redrawWanted ||
+                   GLTexture::ContentGeneration() != texturesShown;
+    redrawWanted = false;
+    return changed;
 }
 
 std::uint32_t VXNMain::TimeToNextTimer() const {
@@ -235,7 +258,8 @@ int VXNMain::WindowProcedure(const platform::Message& message) {
         (message.active ? WindowActivate : WindowDectivate).Fire(empty_event_params{});
         return 0;
     case MessageType::EraseBackground:
-        // The whole client area is drawn every frame.
+        // The whole client area is drawn by the next frame.
+        RedrawNextFrame();
         return 1;
     case MessageType::KeyDown:
     case MessageType::KeyUp:

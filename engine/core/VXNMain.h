@@ -6,6 +6,7 @@
 #include "EngineServices.h"
 #include "EventChain.h"
 #include "EventParams.h"
+#include "FrameSignature.h"
 #include "IntervalObject.h"
 #include "LayerBase.h"
 #include "PointerCollection.h"
@@ -55,10 +56,16 @@ public:
     void PumpMessages();
     // Fires "BeforeRender", then runs the due interval callbacks.
     void RunBeforeRender();
-    // Draws the layer tree and shows the frame (the swap paces the frames). While the
-    // window is minimised or hidden nothing is drawn: the frame waits for the next message
-    // or timer, at most HiddenWaitLimit.
+    // Draws the layer tree and shows the frame (the swap paces the frames). A frame that
+    // would show the same as the one on screen is not drawn: it waits for its turn, or for
+    // a message, instead. While the window is minimised or hidden nothing is drawn: the
+    // frame waits for the next message or timer, at most HiddenWaitLimit.
     void Render() override;
+    // The next frame is drawn even when what it shows seems unchanged: for changes no layer
+    // can tell of (the window lost its picture, OpenGL state changed behind the layers).
+    void RedrawNextFrame() { redrawWanted = true; }
+    // Frames drawn and shown so far.
+    std::uint64_t FramesDrawn() const { return framesDrawn; }
     // First step of Render: drawing state and buffers cleared for a new frame.
     void ResetDrawingState();
 
@@ -98,12 +105,19 @@ private:
     std::uint32_t TimeToNextTimer() const;
     void CountFrame();
     void RunDueIntervals();
+    // Describes the frame; true when it differs from the one on screen or must be drawn.
+    bool FrameChanged();
 
     std::unique_ptr<platform::WindowSystem> system;
     PointerCollection<IntervalObject> intervals{50, 50};
     bool frameSecondStarted = false;
     std::uint32_t frameSecondStart = 0;
     int frameCounter = 0;
+    // What the frame on screen shows, and the texture contents it was drawn with.
+    FrameSignature shown;
+    std::uint64_t texturesShown = 0;
+    bool redrawWanted = true;
+    std::uint64_t framesDrawn = 0;
 };
 
 } // namespace vxn

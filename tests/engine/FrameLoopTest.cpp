@@ -246,8 +246,11 @@ TEST_F(FrameLoopTest, HiddenWindowIsNotDrawnAndWaitsForTheNextTimer) {
 
 TEST_F(FrameLoopTest, RenderWithoutContextStillShowsTheFrame) {
     main->Render();
+    EXPECT_EQ(system->Swaps(), 1);
+    // The same again is not shown twice.
     main->Render();
-    EXPECT_EQ(system->Swaps(), 2);
+    EXPECT_EQ(system->Swaps(), 1);
+    EXPECT_EQ(system->SkippedFrames(), 1);
 }
 
 } // namespace

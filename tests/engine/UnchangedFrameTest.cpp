@@ -1,0 +1,214 @@
+// Frames that would show what is already on screen are not drawn: on the scripted window
+// system, every change a layer can make is drawn once and an unchanged frame skips its swap;
+// the window losing its picture and layer kinds that cannot tell what they draw always draw.
+#include "Basic2DLayer.h"
+#include "Basic2DRawGraphicsLayer.h"
+#include "Colorizable2DLayer.h"
+#include "LayerMover.h"
+#include "Raw2DGraphic.h"
+#include "ScriptedWindowSystem.h"
+#include "VXNMain.h"
+#include "WidgetLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using vxn::GLTexture;
+
+GLTexture Named(std::uint32_t id) {
+    GLTexture texture(16, 16);
+    texture.id = id;
+    return texture;
+}
+
+// A main object with a layer of each drawing kind: textured quads in a plain group, coloured
+// quads, and a raw image (a canvas) uploaded by its layer every frame it is drawn.
+struct Scene {
+    Scene() {
+        auto scripted = std::make_unique<platform::ScriptedWindowSystem>();
+        system = scripted.get();
+        main = std::make_unique<vxn::VXNMain>(std::move(scripted));
+        main->Add(&group, 10);
+        group.Add(&plain, 0);
+        QueuePlain();
+        main->Add(&tinted, 5);
+        tinted.Draw(face, 5, 5, 0xFF00FF00u);
+        main->Add(&raw, 0);
+        canvas.Draw(raw, 0, 0);
+    }
+
+    void QueuePlain() {
+        plain.Draw(face, 0, 0);
+        plain.Draw(face, 20, 0);
+    }
+
+    // Renders a frame; true when it was drawn and shown, false when its swap was skipped.
+    bool Drawn() {
+        int swaps = system->Swaps();
+        int skips = system->SkippedFrames();
+        main->Render();
+        bool drawn = system->Swaps() == swaps + 1;
+        EXPECT_EQ(system->SkippedFrames(), skips + (drawn ? 0 : 1));
+        return drawn;
+    }
+
+    platform::ScriptedWindowSystem* system = nullptr;
+    std::unique_ptr<vxn::VXNMain> main;
+    GLTexture face = Named(3);
+    GLTexture other = Named(4);
+    vxn::LayerBase group{0, 0, 100, 100};
+    vxn::Basic2DLayer plain{10, 10, 50, 50};
+    vxn::Colorizable2DLayer tinted;
+    vxn::Basic2DRawGraphicsLayer raw{64, 64};
+    vxn::Raw2DGraphic canvas{4, 2, vxn::BGRA};
+    vxn::Basic2DLayer extra{0, 0, 10, 10};
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Scene&)> apply;
+};
+
+TEST(UnchangedFrameTest, OnlyTheFirstOfIdenticalFramesIsDrawn) {
+    Scene scene;
+    EXPECT_TRUE(scene.Drawn());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(scene.Drawn()) << i;
+    EXPECT_EQ(scene.main->FramesDrawn(), 1u);
+    // The loop around Render goes on as before: clock, intervals, "BeforeRender".
+    int intervalRuns = 0;
+    scene.main->RegisterInterval(0, &intervalRuns,
+                                 [](vxn::IntervalObject*, void* runs) { ++*static_cast<int*>(runs); });
+    for (int i = 1; i <= 3; ++i) {
+        scene.system->AdvanceTime(16);
+        scene.main->PumpMessages();
+        scene.main->RunBeforeRender();
+        EXPECT_FALSE(scene.Drawn()) << i;
+    }
+    EXPECT_EQ(intervalRuns, 3);
+}
+
+TEST(UnchangedFrameTest, EveryVisibleChangeIsDrawnOnce) {
+    static const unsigned char pixel[4] = {1, 2, 3, 4};
+    const Change changes[] = {
+        {"a quad moved", [](Scene& s) { s.plain.Clear(); s.plain.Draw(s.face, 0, 0);
+                                        s.plain.Draw(s.face, 21, 0); }},
+        {"a quad added", [](Scene& s) { s.plain.Draw(s.face, 40, 0); }},
+        {"the queue cleared", [](Scene& s) { s.plain.Clear(); }},
+        {"another texture", [](Scene& s) { s.plain.Clear(); s.plain.Draw(s.other, 0, 0);
+                                           s.plain.Draw(s.face, 20, 0); }},
+        {"texture coordinates", [](Scene& s) { s.face.corners[2].s = 0.5f; }},
+        {"a quad's colour", [](Scene& s) { s.tinted.Clear();
+                                           s.tinted.Draw(s.face, 5, 5, 0xFF00FF01u); }},
+        {"the layer colour", [](Scene& s) { s.tinted.color = 0x80FFFFFFu; }},
+        {"a texture uploaded", [](Scene&) { GLTexture::Upload(pixel, 1, 1, vxn::BGRA); }},
+        {"the canvas painted", [](Scene& s) { s.canvas.Pixels()[31] = 0x7F; }},
+        {"a plain layer moved", [](Scene& s) { s.group.x = 3; }},
+        {"a drawing layer moved", [](Scene& s) { s.plain.y = 7; }},
+        {"a layer hidden", [](Scene& s) { s.tinted.visible = false; }},
+        {"clipping on", [](Scene& s) { s.plain.clipping = true; }},
+        {"a sub-layer added", [](Scene& s) { s.extra.Draw(s.face, 0, 0);
+                                             s.plain.Add(&s.extra, 0); }},
+        {"a layer taken out", [](Scene& s) { s.group.RemoveLayer(&s.plain); }},
+        {"drawing order", [](Scene& s) { s.main->Add(&s.tinted, 20); }},
+        {"the window exposed", [](Scene& s) {
+             platform::Message erase;
+             erase.type = platform::MessageType::EraseBackground;
+             s.main->WindowProcedure(erase);
+         }},
+        {"a redraw asked for", [](Scene& s) { s.main->RedrawNextFrame(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Scene scene;
+        ASSERT_TRUE(scene.Drawn());
+        ASSERT_FALSE(scene.Drawn());
+        change.apply(scene);
+        EXPECT_TRUE(scene.Drawn());
+        EXPECT_FALSE(scene.Drawn());
+    }
+}
+
+TEST(UnchangedFrameTest, ChangesNobodyCanSeeDrawNothing) {
+    const Change changes[] = {
+        {"the same quads queued again", [](Scene& s) { s.plain.Clear(); s.QueuePlain(); }},
+        {"a layer that does not clip resized", [](Scene& s) { s.plain.width = 5; }},
+        {"a hidden layer moved and refilled", [](Scene& s) {
+             s.extra.visible = false;
+             s.main->Add(&s.extra, 0);
+             ASSERT_TRUE(s.Drawn()); // a layer more, if only an empty entry
+             s.extra.x = 30;
+             s.extra.Draw(s.face, 0, 0);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Scene scene;
+        ASSERT_TRUE(scene.Drawn());
+        change.apply(scene);
+        EXPECT_FALSE(scene.Drawn());
+    }
+}
+
+TEST(UnchangedFrameTest, WindowBackFromHidingIsDrawn) {
+    Scene scene;
+    ASSERT_TRUE(scene.Drawn());
+    scene.system->SetWindowVisible(false);
+    scene.main->Render();
+    EXPECT_EQ(scene.system->MessageWaits().size(), 1u);
+    scene.system->SetWindowVisible(true);
+    EXPECT_TRUE(scene.Drawn());
+    EXPECT_FALSE(scene.Drawn());
+}
+
+// Draws in a Render of its own, which no description shows.
+class OwnDrawing : public vxn::LayerBase {
+public:
+    OwnDrawing() : LayerBase(0, 0, 10, 10) {}
+    void Render() override { ++renders; }
+    int renders = 0;
+};
+
+TEST(UnchangedFrameTest, LayerKindThatCannotTellIsDrawnEveryFrame) {
+    Scene scene;
+    OwnDrawing own;
+    scene.group.Add(&own, 0);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(scene.Drawn()) << i;
+        EXPECT_EQ(own.renders, i);
+    }
+    // Kinds that draw like the layer they are made from tell what they draw.
+    vxn::WidgetLayer widgets(0, 0, 10, 10);
+    widgets.Draw(scene.face, 0, 0);
+    scene.group.Add(&widgets, 1);
+    scene.group.RemoveLayer(&own);
+    EXPECT_TRUE(scene.Drawn());
+    EXPECT_FALSE(scene.Drawn());
+}
+
+TEST(UnchangedFrameTest, AnimatedLayerIsDrawnUntilItStops) {
+    Scene scene;
+    scene.main->Initialize("Frondel v1.2", nullptr);
+    vxeffects::LayerMover mover(&scene.plain);
+    mover.Move(0.0f, 0.0f, 100.0f, 0.0f, 100);
+    int drawn = 0;
+    int frames = 0;
+    for (; frames < 20; ++frames) {
+        scene.system->AdvanceTime(16);
+        scene.main->PumpMessages();
+        scene.main->RunBeforeRender();
+        if (!scene.Drawn())
+            break;
+        ++drawn;
+    }
+    // Every frame of the 100 ms slide moves the layer; the frame after it ends is the same.
+    EXPECT_EQ(scene.plain.x, 100);
+    EXPECT_GE(drawn, 6);
+    EXPECT_LT(frames, 20);
+}
+
+} // namespace
