@@ -1,9 +1,12 @@
 // The engine's frame loop as the editor runs it, on SDL: a layer tree of a few hundred quads
-// and a row of buttons whose highlight slides open while the pointer is over them. Runs for
-// the given seconds, then prints the frames it showed and the CPU time the process used.
-// Driven by bench/frame-pacing.sh; not a test.
+// and a row of buttons whose highlight slides open while the pointer is over them; with
+// "previews", also the editor's two 680 by 500 canvases on a raw layer at half size. Runs for
+// the given seconds, then prints the loop's frames, those drawn, and the CPU time the process
+// used. Driven by bench/frame-pacing.sh; not a test.
 #include "Basic2DLayer.h"
+#include "Basic2DRawGraphicsLayer.h"
 #include "LayerResizer.h"
+#include "Raw2DGraphic.h"
 #include "VXNMain.h"
 #include "WidgetLayer.h"
 
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -25,6 +29,10 @@ constexpr int ButtonCount = 12;
 constexpr int ButtonWidth = 140;
 constexpr int ButtonHeight = 36;
 constexpr int SlideTime = 150;
+// Seconds after which the CPU is counted once more, without start-up.
+constexpr double SettleTime = 1.0;
+constexpr int PreviewWidth = 680;
+constexpr int PreviewHeight = 500;
 
 // A square texture of one colour with a darker border.
 vxn::GLTexture MakeTexture(int size, std::uint32_t argb) {
@@ -77,9 +85,24 @@ struct Button {
     vxeffects::LayerResizer slide;
 };
 
-void StopRunning(empty_event_params, Empty&, Any data, std::string) {
-    *data.As<bool*>() = false;
-}
+// The two preview canvases, painted once, drawn at half size every frame by their layer.
+struct Previews {
+    explicit Previews(vxn::VXNMain& main) : layer(PreviewWidth, PreviewHeight) {
+        layer.x = 600;
+        layer.y = 40;
+        for (vxn::Raw2DGraphic* canvas : {&leaf, &outline}) {
+            std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(canvas->Pixels());
+            for (int i = 0; i < PreviewWidth * PreviewHeight; ++i)
+                pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+        }
+        leaf.DrawFlipped(layer, 0, 0, PreviewWidth / 2, PreviewHeight / 2);
+        outline.DrawFlipped(layer, 0, 270, PreviewWidth / 2, PreviewHeight / 2);
+        main.Add(&layer, 5);
+    }
+    vxn::Raw2DGraphic leaf{PreviewWidth, PreviewHeight, vxn::BGRA};
+    vxn::Raw2DGraphic outline{PreviewWidth, PreviewHeight, vxn::BGRA};
+    vxn::Basic2DRawGraphicsLayer layer;
+};
 
 double CpuSeconds() {
     rusage usage{};
@@ -88,10 +111,67 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// What a run measures, frame by frame.
+struct Figures {
+    void Frame(bool drawn, bool sliding) {
+        ++frames;
+        double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // The first frames compile the driver's shaders.
+        if (frames > 10)
+            longest = std::max(longest, now - elapsed);
+        if (sliding) {
+            ++slidingFrames;
+            slidingDrawn += drawn ? 1 : 0;
+            if (drawn && lastDrawn)
+                slidingLongest = std::max(slidingLongest, now - elapsed);
+        }
+        lastDrawn = drawn;
+        elapsed = now;
+        if (cpuSettled < 0.0 && elapsed >= SettleTime) {
+            cpuSettled = CpuSeconds();
+            settledAt = elapsed;
+        }
+    }
+
+    void Print(const vxn::VXNMain& main) const {
+        double cpuEnd = CpuSeconds();
+        double settled = cpuSettled < 0.0 ? 0.0 : (cpuEnd - cpuSettled) / (elapsed - settledAt);
+        double drawn = static_cast<double>(main.FramesDrawn());
+        std::printf("frames %ld seconds %.2f fps %.1f reported-fps %d drawn-fps %.1f "
+                    "sliding-drawn %.0f%% sliding-longest-ms %.1f longest-frame-ms %.1f "
+                    "slides %ld cpu %.1f%% settled-cpu %.1f%%\n",
+                    frames, elapsed, frames / elapsed, main.FPS, drawn / elapsed,
+                    slidingFrames > 0 ? 100.0 * slidingDrawn / slidingFrames : 0.0,
+                    1000.0 * slidingLongest, 1000.0 * longest, Button::slides,
+                    100.0 * (cpuEnd - cpuBefore) / elapsed, 100.0 * settled);
+    }
+
+    double cpuBefore = CpuSeconds();
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    long frames = 0;
+    double elapsed = 0.0;
+    double longest = 0.0;
+    // After start-up (the first frames, the window's first exposure and activation).
+    double settledAt = 0.0;
+    double cpuSettled = -1.0;
+    // Frames in which some highlight was sliding, those of them drawn, and the longest time
+    // between two drawn frames of a slide.
+    long slidingFrames = 0;
+    long slidingDrawn = 0;
+    double slidingLongest = 0.0;
+    bool lastDrawn = false;
+};
+
+void StopRunning(empty_event_params, Empty&, Any data, std::string) {
+    *data.As<bool*>() = false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     double runFor = argc > 1 ? std::atof(argv[1]) : 10.0;
+    bool withPreviews = argc > 2 && std::strcmp(argv[2], "previews") == 0;
     vxn::VXNMain main(platform::CreateSdlWindowSystem());
     main.Initialize("Frondel v1.2", nullptr);
     if (!main.deviceContext) {
@@ -113,35 +193,27 @@ int main(int argc, char** argv) {
             std::make_unique<Button>(40 + (i % 6) * 155, 590 + (i / 6) * 50, face, light));
         main.Add(&buttons.back()->layer, 0);
     }
+    std::unique_ptr<Previews> previews;
+    if (withPreviews)
+        previews = std::make_unique<Previews>(main);
 
     bool running = true;
     vxn::WindowDestroyed.Register(StopRunning, Any::Of(&running));
-    double cpuBefore = CpuSeconds();
-    auto start = std::chrono::steady_clock::now();
-    double elapsed = 0.0;
-    double longest = 0.0;
-    long frames = 0;
+    Figures figures;
     // The loop of the program: messages, (no update of its own), intervals, drawing, the
     // after-frame chain, then the 1 ms sleep.
-    while (running && elapsed < runFor) {
+    while (running && figures.elapsed < runFor) {
+        bool sliding = std::any_of(buttons.begin(), buttons.end(),
+                                   [](const auto& button) { return !button->slide.IsFinished(); });
+        std::uint64_t drawnBefore = main.FramesDrawn();
         main.PumpMessages();
         main.RunBeforeRender();
         main.Render();
         main.AfterRender.Fire(empty_event_params{});
         main.System().Sleep(1);
-        ++frames;
-        double now =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        // The first frames compile the driver's shaders.
-        if (frames > 10)
-            longest = std::max(longest, now - elapsed);
-        elapsed = now;
+        figures.Frame(main.FramesDrawn() != drawnBefore, sliding);
     }
-    double cpu = CpuSeconds() - cpuBefore;
-    std::printf("frames %ld seconds %.2f fps %.1f reported-fps %d longest-frame-ms %.1f "
-                "slides %ld cpu %.1f%%\n",
-                frames, elapsed, frames / elapsed, main.FPS, 1000.0 * longest, Button::slides,
-                100.0 * cpu / elapsed);
+    figures.Print(main);
     for (vxn::GLTexture* texture : {&tile, &face, &light})
         texture->Release();
     return 0;

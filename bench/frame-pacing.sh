@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Frame pacing of the engine's frame loop (bench/FrameLoopBench.cpp: a few hundred quads and
 # a row of buttons with sliding highlights) in a window under Xvfb, which has no vertical
-# sync: 10 s with no input, then 10 s with the pointer sweeping across the buttons. Prints
-# the frames a second, the longest frame after start-up, the slides the pointer started and
-# the CPU the program used (all its threads, the software OpenGL driver's included), and the
-# CPU of the X server. Targets: idle at most 62 frames a second and 2% of one core.
+# sync: 10 s with no input, 10 s with no input but the editor's two preview canvases shown,
+# then 10 s with the pointer sweeping across the buttons. Prints the loop's frames a second
+# (fps, and as the engine counts them), the frames drawn a second (the others showed nothing
+# new and were not drawn), the share of frames drawn while a highlight slides and the
+# longest time between two of them (smooth: a period, 16.7 ms at 60 Hz), the longest
+# frame after start-up, the slides the pointer started, the CPU the program used (all its
+# threads, the software OpenGL driver's included) over the whole run and from the first
+# second on (start-up draws its first frames), and the CPU of the X server. Targets: idle at
+# most 62 frames a second and 2% of one core.
 #
 # usage: bench/frame-pacing.sh [--program PATH] [--seconds N]
 #   default program: build/bench/bench/frame_loop_bench (or $FRONDEL_FRAME_LOOP); build it with
@@ -20,7 +25,7 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --program) PROGRAM="$2"; shift 2 ;;
         --seconds) SECONDS_EACH="$2"; shift 2 ;;
-        -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
         *) echo "error: unknown option $1" >&2; exit 1 ;;
     esac
 done
@@ -47,11 +52,12 @@ TICKS=$(getconf CLK_TCK)
 # CPU time of a process so far, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# Runs the program once; prints its figures and the X server's CPU meanwhile.
+# Runs the program once, with the scene named (if any); prints its figures and the X
+# server's CPU meanwhile.
 run() {
     local before after figures
     before=$(cpu_ticks "$XVFB")
-    figures=$("$PROGRAM" "$SECONDS_EACH" | grep '^frames ')
+    figures=$("$PROGRAM" "$SECONDS_EACH" "$@" | grep '^frames ')
     after=$(cpu_ticks "$XVFB")
     echo "$figures xserver-cpu $(awk -v t=$((after - before)) -v hz="$TICKS" -v s="$SECONDS_EACH" \
         'BEGIN { printf "%.1f%%", 100 * t / hz / s }')"
@@ -69,6 +75,7 @@ sweep() {
 }
 
 echo "idle:          $(run)"
+echo "idle previews: $(run previews)"
 if command -v xdotool >/dev/null; then
     sweep 2>/dev/null &
     MOVER=$!
