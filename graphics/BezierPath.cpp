@@ -11,8 +11,6 @@ namespace graphics {
 
 namespace {
 
-constexpr float kPi = 3.1415926535898f;
-
 // The arc-length walk accepts chords up to kMaxChord and doubles its step below kGrowChord.
 constexpr float kMaxChord = 0.5f;
 constexpr float kGrowChord = 0.25f;

@@ -6,9 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace graphics {
+
+// Pi rounded to float, for angles in radians.
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Vec2 {
     float x = 0.0f;

@@ -31,6 +31,21 @@ struct LeafGenerator::Walk {
 
 namespace {
 
+// Spacing walks step along the stem by this distance; ring walks turn by kRingStep radians.
+constexpr float kSpacingStep = 0.1f;
+constexpr float kRingStep = 0.02f;
+
+// The ring's own pi, spelled 3.1415926f: it rounds to the float just below pi (kPi rounds up),
+// and the ring's angles, box positions and sprout positions all derive from it.
+constexpr float kRingPi = 3.1415926f;
+static_assert(kRingPi == 3.1415925f && kRingPi < graphics::kPi);
+// A ring angle theta + pi in [0, 2 pi) to parameter-box x in [0, 512): 256 / pi.
+constexpr float kBoxXPerRingRadian = 256.0f / kRingPi;
+static_assert(kBoxXPerRingRadian == 81.48733520507812f);
+// A spacing-curve height to ring radians, 256 box units being one turn: 2 pi / 256.
+constexpr float kRingRadiansPerBoxY = 2.0f * kRingPi / 256.0f;
+static_assert(kRingRadiansPerBoxY == 0.02454369142651558f);
+
 Vec2 PointAtDistance(const BezierPath& path, float d) {
     BezierSegment* seg = path.SegmentAt(d);
     if (!seg)
@@ -100,14 +115,14 @@ void LeafGenerator::Distribute(Placement& at, StemLevel& sub) {
 void LeafGenerator::WalkSpacing(Placement& at, StemLevel& sub, Walk& walk) {
     float rel = sub.relativespacing ? at.strength : 1.0f;
     int steps = 0;
-    for (float p = 0.0f; p < walk.end; p = p + 0.1f) {
+    for (float p = 0.0f; p < walk.end; p = p + kSpacingStep) {
         if (!Step())
             return;
         if (++steps > limits.maxWalkSteps) { // also keeps p far below where +0.1 stalls
             Hit(GenerationLimit::SpacingSteps);
             return;
         }
-        at.acc = at.acc + 0.1f;
+        at.acc = at.acc + kSpacingStep;
         if (at.acc != 0.0f) {
             float need = sub.stemspacing->EvaluateY(p * at.k) * (at.length / 256.0f) * walk.sf;
             if (need < walk.factor * at.acc * rel) {
@@ -153,19 +168,19 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
         PointAtDistance(at.stem, at.length * at.strength * at.level.veinlength * sub.sprout);
     float b = TangentAtDistance(at.stem, at.length) + at.angle;
     float sf = SpacingFactor(sub);
-    for (float theta = -3.1415925f; theta < 3.1415926f; theta = theta + 0.02f) {
+    for (float theta = -kRingPi; theta < kRingPi; theta = theta + kRingStep) {
         if (!Step())
             return;
-        at.acc = at.acc + 0.02f;
+        at.acc = at.acc + kRingStep;
         if (at.acc == 0.0f)
             continue;
-        float x = (theta + 3.1415926f) * 81.48733520507812f;
-        float need = sub.stemspacing->EvaluateY(x) * 0.02454369142651558f * sf;
+        float x = (theta + kRingPi) * kBoxXPerRingRadian;
+        float need = sub.stemspacing->EvaluateY(x) * kRingRadiansPerBoxY * sf;
         if (!(need < 2.0f * at.acc * rel))
             continue;
         float off = sub.DrawVariation(sub.anglerandomize) + theta;
         float strength = at.level.power->EvaluateY(x) / 256.0f * at.strength;
-        float position = (theta + 3.1415926f) / 6.2831852f;
+        float position = (theta + kRingPi) / (2.0f * kRingPi);
         bool flip = off < 0.0f ? !at.flip : at.flip;
         Plant(at, sub, strength, position, at.centre, at.flip ? b - off : b + off, flip);
         at.acc = 0.0f;

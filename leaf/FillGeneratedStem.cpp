@@ -6,11 +6,11 @@
 void FillGeneratedStem(GeneratedStem& node, graphics::DrawingSurface& image) {
     if (node.blade) {
         node.blade->Flatten();
-        graphics::FillPolygon(image, node.blade->polyline, LeafBladeFill);
+        graphics::FillPolygon(image, node.blade->polyline, LeafImageBladeFill);
     }
     if (node.vein) {
         node.vein->Flatten();
-        graphics::FillPolygon(image, node.vein->polyline, LeafVeinFill);
+        graphics::FillPolygon(image, node.vein->polyline, LeafImageVeinFill);
     }
     node.children.BeginForward();
     while (GeneratedStem* child = node.children.NextForward())

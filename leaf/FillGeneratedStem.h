@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-constexpr std::uint32_t LeafBladeFill = 0xff208005u;
-constexpr std::uint32_t LeafVeinFill = 0xff602502u;
+constexpr std::uint32_t LeafImageBladeFill = 0xff208005u;
+constexpr std::uint32_t LeafImageVeinFill = 0xff602502u;
 
 void FillGeneratedStem(GeneratedStem& node, graphics::DrawingSurface& image);
 // Does nothing for an empty leaf.

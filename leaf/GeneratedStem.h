@@ -10,8 +10,10 @@
 
 class GeneratedStem {
 public:
-    static constexpr std::uint32_t BladeFill = 0xff208000u; // outline colours as generated
-    static constexpr std::uint32_t VeinFill = 0xff104080u;
+    // Fill colours the closed outlines carry into the SVG export (the leaf image is painted
+    // with its own colours, FillGeneratedStem.h).
+    static constexpr std::uint32_t BladeOutlineFill = 0xff208000u;
+    static constexpr std::uint32_t VeinOutlineFill = 0xff104080u;
 
     GeneratedStem() = default;
     GeneratedStem(const GeneratedStem&) = delete;

@@ -157,7 +157,7 @@ void LeafGenerator::GrowBlade(StemLevel& level, GeneratedStem& node, const Bezie
     OffsetAlong(*right, *pr, nullptr, a * 0.5f, 1, z);
     if (level.hasmargin)
         GrowMargin(level, *left, *right, strengthProfile, a);
-    node.blade = Close(std::move(left), *right, *level.target, GeneratedStem::BladeFill);
+    node.blade = Close(std::move(left), *right, *level.target, GeneratedStem::BladeOutlineFill);
 }
 
 // Turns both blade edges into guides for a row of teeth. A tooth count of 0 or less grows
@@ -208,7 +208,7 @@ void LeafGenerator::GrowVein(StemLevel& level, GeneratedStem& node, BezierPath& 
     OffsetAlong(*left, *vl, nullptr, a * 0.2f, 0, level.veinlength * z);
     OffsetAlong(*right, *vr, nullptr, a * 0.2f, 1, level.veinlength * z);
     Stroke(*level.target, s);
-    node.vein = Close(std::move(left), *right, *level.target, GeneratedStem::VeinFill);
+    node.vein = Close(std::move(left), *right, *level.target, GeneratedStem::VeinOutlineFill);
 }
 
 // Closes the outline (left side out, right side back), strokes it and turns it into a fill.

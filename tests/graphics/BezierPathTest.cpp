@@ -14,8 +14,6 @@ using namespace graphics;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 struct Bezier {
     float c1x, c1y, c2x, c2y, ex, ey;
 };

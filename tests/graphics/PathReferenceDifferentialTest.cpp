@@ -23,13 +23,12 @@ namespace {
 using graphics::BezierPath;
 using graphics::BezierPoint;
 using graphics::BezierSegment;
+using graphics::kPi;
 using graphics::Vec2;
 using reference::ReferencePath;
 using reference::RefPoint;
 using reference::RefSegment;
 using reference::RefVec;
-
-constexpr float Pi = 3.14159265f;
 
 // splitmix64: the test's own deterministic source, apart from Random::Rand.
 class Gen {
@@ -365,8 +364,8 @@ Shape PixelShape(Gen& g, Family family, int count) {
     s.first = Ranged(g, x, y, ranges);
     for (int i = 0; i < count; ++i) {
         float length = std::exp(g.Uniform(0.0f, std::log(2000.0f)));
-        float angle =
-            family == Family::Vertical ? (g.Chance(0.5f) ? Pi / 2 : -Pi / 2) : g.Uniform(-Pi, Pi);
+        float angle = family == Family::Vertical ? (g.Chance(0.5f) ? kPi / 2 : -kPi / 2)
+                                                 : g.Uniform(-kPi, kPi);
         float ux = family == Family::Vertical ? 0.0f : std::cos(angle);
         float uy = std::sin(angle);
         float ex = x + ux * length;
@@ -888,7 +887,7 @@ bool SafeToRemove(const ReferencePath& r, int id) {
 // Moves a shape so that its beginning point lies at (x, y) plus a small or large gap.
 void PlaceBeginning(Shape& s, bool reverse, float x, float y, Gen& g) {
     const ShapePoint& begin = reverse && !s.segments.empty() ? s.segments.back()[2] : s.first;
-    float gapAngle = g.Uniform(-Pi, Pi);
+    float gapAngle = g.Uniform(-kPi, kPi);
     float gap = g.Chance(0.2f)   ? 0.0f
                 : g.Chance(0.5f) ? g.Uniform(0.0f, 0.99f)
                                  : g.Uniform(1.0f, 300.0f);
@@ -940,7 +939,7 @@ std::string RunSequence(std::uint64_t seed) {
             break;
         }
         case OpRotate: {
-            float a = g.Uniform(-Pi, Pi), cx = g.Uniform(-200.0f, 700.0f),
+            float a = g.Uniform(-kPi, kPi), cx = g.Uniform(-200.0f, 700.0f),
                   cy = g.Uniform(-200.0f, 700.0f);
             d = pair.Run(
                 at + " rotate", [&](BezierPath& p) { p.Rotate(a, cx, cy); },

@@ -32,10 +32,10 @@ TEST(FillGeneratedStem, VeinsCoverTheirBladeAndChildrenCoverTheirParent) {
     graphics::DrawingSurface image(100, 100);
     image.Clear(0);
     FillGeneratedStem(root, image);
-    EXPECT_EQ(Pixel(image, 15, 15), LeafBladeFill);
-    EXPECT_EQ(Pixel(image, 25, 25), LeafVeinFill);
-    EXPECT_EQ(Pixel(image, 45, 45), LeafBladeFill); // the child over its parent
-    EXPECT_EQ(Pixel(image, 55, 55), LeafBladeFill); // the child alone
+    EXPECT_EQ(Pixel(image, 15, 15), LeafImageBladeFill);
+    EXPECT_EQ(Pixel(image, 25, 25), LeafImageVeinFill);
+    EXPECT_EQ(Pixel(image, 45, 45), LeafImageBladeFill); // the child over its parent
+    EXPECT_EQ(Pixel(image, 55, 55), LeafImageBladeFill); // the child alone
     EXPECT_EQ(Pixel(image, 80, 80), 0u);
 }
 
@@ -51,7 +51,7 @@ TEST(FillGeneratedStem, BareRootStillFillsItsChildren) {
     image.Clear(0);
     FillGeneratedStem(leaf, image);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Pixel(image, 20 + 30 * i, 20), LeafVeinFill) << i;
+        EXPECT_EQ(Pixel(image, 20 + 30 * i, 20), LeafImageVeinFill) << i;
     GeneratedLeaf empty;
     FillGeneratedStem(empty, image); // nothing to do, no crash
 }

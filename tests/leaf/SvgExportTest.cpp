@@ -27,9 +27,9 @@ std::unique_ptr<GeneratedStem> Stem(bool combined, bool blade = true, bool vein 
     auto stem = std::make_unique<GeneratedStem>();
     stem->combined = combined;
     if (blade)
-        stem->blade = Path(GeneratedStem::BladeFill);
+        stem->blade = Path(GeneratedStem::BladeOutlineFill);
     if (vein)
-        stem->vein = Path(GeneratedStem::VeinFill);
+        stem->vein = Path(GeneratedStem::VeinOutlineFill);
     return stem;
 }
 

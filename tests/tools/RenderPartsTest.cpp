@@ -27,8 +27,8 @@ std::unique_ptr<graphics::BezierPath> Outline(float x, float y, std::uint32_t fi
 
 std::unique_ptr<GeneratedStem> Stem(float x, float y, bool combined) {
     auto stem = std::make_unique<GeneratedStem>();
-    stem->blade = Outline(x, y, GeneratedStem::BladeFill);
-    stem->vein = Outline(x + 5, y, GeneratedStem::VeinFill);
+    stem->blade = Outline(x, y, GeneratedStem::BladeOutlineFill);
+    stem->vein = Outline(x + 5, y, GeneratedStem::VeinOutlineFill);
     stem->combined = combined;
     return stem;
 }
@@ -69,7 +69,7 @@ TEST(PaintOrder, IsTheOrderOfTheSvgPathElements) {
 TEST(LeafBounds, AreTheCurvesExtremesNotTheirControlPoints) {
     GeneratedLeaf leaf;
     leaf.root = std::make_unique<GeneratedStem>();
-    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeFill);
+    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeOutlineFill);
     PictureBounds b = LeafBounds(leaf, kHeight);
     ASSERT_FALSE(b.empty);
     // The cubic from (100, 250) over (110, 230), (130, 230) to (140, 250) peaks at 3/4 of
@@ -90,7 +90,7 @@ struct ViewCase {
 TEST(FrameView, FitsTurnsAndScalesTheLeaf) {
     GeneratedLeaf leaf;
     leaf.root = std::make_unique<GeneratedStem>();
-    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeFill); // 40 by 30
+    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeOutlineFill); // 40 by 30
     const ViewCase cases[] = {
         {"none", {}, kWidth, kHeight},
         {"fit", {true, 0, 0, 0, 0}, 40, 30},
@@ -119,7 +119,7 @@ TEST(FrameView, FitsTurnsAndScalesTheLeaf) {
 TEST(FrameView, TurnsAboutTheLeafsCentreCounterclockwise) {
     GeneratedLeaf leaf;
     leaf.root = std::make_unique<GeneratedStem>();
-    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeFill);
+    leaf.root->blade = Outline(100, 250, GeneratedStem::BladeOutlineFill);
     FrameOptions turn;
     turn.rotate = 90;
     SvgView view = FrameView(leaf, turn, kWidth, kHeight);
