@@ -1,5 +1,7 @@
 // Drawing of a whole Bezier path: its flattened stroke and, for the curve editor, the
 // random-range boxes, control handles and point squares.
+#include "DrawPath.h"
+
 #include "Raster.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // Software rasterizer: rectangles, blending, dashed lines, anti-aliased polylines and
-// polygons, and whole Bezier paths, drawn into a DrawingSurface.
+// polygons, drawn into a DrawingSurface (whole paths: DrawPath.h).
 #pragma once
 
 #include "BezierPath.h"
@@ -17,6 +17,5 @@ void DrawDashedLine(DrawingSurface& image, float width, float x1, float y1, floa
 void StrokePolyline(DrawingSurface& image, const std::vector<Vec2>& points, std::uint32_t colour,
                     float width);
 void FillPolygon(DrawingSurface& image, const std::vector<Vec2>& points, std::uint32_t colour);
-void DrawPath(DrawingSurface& image, BezierPath& path);
 
 } // namespace graphics

@@ -2,9 +2,9 @@
 // sub stems along it.
 #include "LeafGenerator.h"
 
+#include "DrawPath.h"
 #include "OffsetAlong.h"
 #include "Random.h"
-#include "Raster.h"
 #include "ValueChecks.h"
 
 #include <cmath>

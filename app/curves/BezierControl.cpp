@@ -1,8 +1,8 @@
 // The curve button's picture and its link to the editor.
 #include "BezierControl.h"
 
+#include "DrawPath.h"
 #include "GLTexture.h"
-#include "Raster.h"
 #include "VXNMain.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "EditRegion.h"
 
 #include "BasicPointerTarget.h"
+#include "DrawPath.h"
 #include "Pointer.h"
 #include "PointerEvents.h"
-#include "Raster.h"
 #include "WidgetLayer.h"
 
 #include <algorithm>

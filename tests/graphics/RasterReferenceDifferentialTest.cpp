@@ -1,5 +1,6 @@
 // Runs the rasterizer and the plain reference rasterizer on the same generated drawings and
 // requires every byte of the resulting surfaces to agree.
+#include "DrawPath.h"
 #include "Raster.h"
 
 #include "ReferenceRaster.h"

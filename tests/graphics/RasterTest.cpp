@@ -1,6 +1,7 @@
 // Rasterizer behaviour: rectangle clipping, blending, dashed lines, strokes, polygon fills and
 // path drawing, checked pixel by pixel and against plain reference versions of the algorithms.
 #include "Raster.h"
+#include "DrawPath.h"
 
 #include "CoverageBuffer.h"
 #include "LinkedList.h"

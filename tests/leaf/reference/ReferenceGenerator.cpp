@@ -2,8 +2,8 @@
 // step by step, with every random draw in its documented place.
 #include "ReferenceGenerator.h"
 
+#include "DrawPath.h"
 #include "Random.h"
-#include "Raster.h"
 
 #include <cmath>
 
