@@ -6,6 +6,7 @@
 #include "LeafXml.h"
 #include "NumberText.h"
 #include "Random.h"
+#include "StemFields.h"
 #include "Windows1252Text.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <variant>
 
 namespace {
 
@@ -104,10 +106,6 @@ void Value(std::string& out, const char* key, const std::string& value) {
     Line(out, std::string("  <") + key + ">" + value + "</" + key + ">");
 }
 
-void Flag(std::string& out, const char* key, bool value) {
-    Value(out, key, value ? "1" : "0");
-}
-
 void Group(std::string& out, const char* key, const VariationGroup& g, const char* inner) {
     Line(out, std::string("  <") + key + ">");
     Line(out, std::string("    <rla>") + FormatFixed2(g.rla) + "</rla>");
@@ -117,43 +115,30 @@ void Group(std::string& out, const char* key, const VariationGroup& g, const cha
     Line(out, std::string("  </") + key + ">");
 }
 
+// Floats with two decimals, integers in decimal, flags as 1 or 0.
+std::string ScalarText(const StemLevel& level, const ScalarField& field) {
+    struct Format {
+        const StemLevel& level;
+        std::string operator()(float StemLevel::*m) const { return FormatFixed2(level.*m); }
+        std::string operator()(int StemLevel::*m) const { return std::to_string(level.*m); }
+        std::string operator()(bool StemLevel::*m) const { return level.*m ? "1" : "0"; }
+    };
+    return std::visit(Format{level}, field.member);
+}
+
 void StemText(std::string& out, const StemLevel& level, const FileIds& ids) {
     Line(out, "<stem>");
     Value(out, "id", std::to_string(ids.Of(level)));
     Value(out, "name", EscapeName(Windows1252ToUtf8(level.name)));
-    const std::pair<const char*, const graphics::BezierPath*> curves[] = {
-        {"curvature", level.curvature.get()},
-        {"power", level.power.get()},
-        {"shape", level.shape.get()},
-        {"thickness", level.thickness.get()},
-        {"stemspacing", level.stemspacing.get()},
-        {"straighten", level.straighten.get()},
-        {"angle", level.angle.get()},
-        {"length_power", level.length_power.get()},
-        {"margin", level.margin.get()},
-        {"marginstrength", level.marginstrength.get()}};
-    for (const auto& [name, path] : curves)
-        out += graphics::WriteCurveXml(name, *path);
-    Flag(out, "combined", level.combined);
-    Value(out, "sprout", FormatFixed2(level.sprout));
-    Value(out, "maxlength", FormatFixed2(level.maxlength));
-    Value(out, "veinlength", FormatFixed2(level.veinlength));
-    Value(out, "distribution", std::to_string(level.distribution));
-    Flag(out, "hasblade", level.hasblade);
-    Flag(out, "hasvein", level.hasvein);
-    Flag(out, "relativespacing", level.relativespacing);
-    Flag(out, "hasmargin", level.hasmargin);
-    Value(out, "marginsizeleafpower", FormatFixed2(level.marginsizeleafpower));
-    Value(out, "marginsizerelation", std::to_string(level.marginsizerelation));
-    Flag(out, "relativemarginrepeat", level.relativemarginrepeat);
-    Value(out, "marginrepeat", FormatFixed2(level.marginrepeat));
-    Flag(out, "tip", level.tip);
-    // The angle group has always been written with its last three members less indented.
-    Group(out, "anglerandomize", level.anglerandomize, "  ");
-    Group(out, "spacingrandomize", level.spacingrandomize, "    ");
-    Group(out, "lengthrandomize", level.lengthrandomize, "    ");
-    Group(out, "marginrepeatrandomize", level.marginrepeatrandomize, "    ");
-    Group(out, "levelstrengthrandomize", level.levelstrengthrandomize, "    ");
+    for (const CurveField& field : CurveFields())
+        out += graphics::WriteCurveXml(field.key, *(level.*field.member));
+    for (const ScalarField& field : ScalarFields())
+        Value(out, field.key, ScalarText(level, field));
+    for (const GroupField& field : GroupFields()) {
+        // The angle group has always been written with its last three members less indented.
+        bool angle = field.member == &StemLevel::anglerandomize;
+        Group(out, field.key, level.*field.member, angle ? "  " : "    ");
+    }
     Line(out, "  <substems>");
     for (int i = 0; i < level.subLevels.End(); ++i)
         if (const StemLevel* sub = level.subLevels.Slot(i))
@@ -249,46 +234,32 @@ void ReadSubstems(const xml::Element& stem, StemLevel& level) {
     }
 }
 
+void ReadScalar(const xml::Element& stem, StemLevel& level, const ScalarField& field) {
+    struct Read {
+        const xml::Element& stem;
+        StemLevel& level;
+        const char* key;
+        void operator()(float StemLevel::*m) const { ReadFloat(stem, key, level.*m); }
+        void operator()(int StemLevel::*m) const { ReadInt(stem, key, level.*m); }
+        void operator()(bool StemLevel::*m) const { ReadBool(stem, key, level.*m); }
+    };
+    std::visit(Read{stem, level, field.key}, field.member);
+}
+
 } // namespace
 
 void ReadStem(StemLevel& level, const xml::Element& stem) {
     ReadInt(stem, "id", level.id);
     if (auto name = TextOf(stem.GetChild("name")))
         level.name = NameFromFile(*name);
-    ReadFloat(stem, "sprout", level.sprout);
-    ReadFloat(stem, "maxlength", level.maxlength);
-    ReadFloat(stem, "veinlength", level.veinlength);
-    ReadFloat(stem, "marginsizeleafpower", level.marginsizeleafpower);
-    ReadFloat(stem, "marginrepeat", level.marginrepeat);
-    ReadBool(stem, "combined", level.combined);
-    ReadBool(stem, "hasblade", level.hasblade);
-    ReadBool(stem, "hasvein", level.hasvein);
-    ReadBool(stem, "relativespacing", level.relativespacing);
-    ReadBool(stem, "hasmargin", level.hasmargin);
-    ReadBool(stem, "relativemarginrepeat", level.relativemarginrepeat);
-    ReadBool(stem, "tip", level.tip);
-    ReadInt(stem, "distribution", level.distribution);
-    ReadInt(stem, "marginsizerelation", level.marginsizerelation);
-    ReadCurve(stem, "curvature", *level.curvature);
-    ReadCurve(stem, "power", *level.power);
-    ReadCurve(stem, "straighten", *level.straighten);
-    ReadCurve(stem, "shape", *level.shape);
-    ReadCurve(stem, "angle", *level.angle);
-    ReadCurve(stem, "thickness", *level.thickness);
-    ReadCurve(stem, "stemspacing", *level.stemspacing);
-    ReadCurve(stem, "length_power", *level.length_power);
-    ReadCurve(stem, "margin", *level.margin);
-    ReadCurve(stem, "marginstrength", *level.marginstrength);
-    const std::pair<const char*, VariationGroup*> groups[] = {
-        {"angle", &level.anglerandomize},
-        {"spacing", &level.spacingrandomize},
-        {"length", &level.lengthrandomize},
-        {"marginrepeat", &level.marginrepeatrandomize},
-        {"levelstrength", &level.levelstrengthrandomize}};
-    for (const auto& [suffix, group] : groups)
-        ReadGroup(stem, (std::string(suffix) + "randomize").c_str(), *group);
-    for (const auto& [suffix, group] : groups)
-        ReadFlatGroup(stem, suffix, *group);
+    for (const ScalarField& field : ScalarFields())
+        ReadScalar(stem, level, field);
+    for (const CurveField& field : CurveFields())
+        ReadCurve(stem, field.key, *(level.*field.member));
+    for (const GroupField& field : GroupFields())
+        ReadGroup(stem, field.key, level.*field.member);
+    for (const GroupField& field : GroupFields())
+        ReadFlatGroup(stem, field.flatSuffix, level.*field.member);
     ReadSubstems(stem, level);
 }
 

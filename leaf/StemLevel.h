@@ -32,9 +32,10 @@ enum MarginSizeRelation {
     MarginStrength = 3
 };
 
-// Fields are public and named after the leaf-file keys. Curves are owned by the level
-// (std::unique_ptr, never null) and live in the 512 by 256 parameter box; readers fill the
-// existing curve objects in place.
+// Fields are public and named after the leaf-file keys; StemFields.h lists the curves, the
+// variation groups and the scalars with their keys and defaults, and every field added here
+// gets a row there. Curves are owned by the level (std::unique_ptr, never null) and live in
+// the 512 by 256 parameter box; readers fill the existing curve objects in place.
 class StemLevel {
 public:
     // Takes the document's next id (and advances it); all other fields at their defaults.
@@ -82,12 +83,11 @@ public:
     bool tip = false;
     bool relativespacing = false;
     int distribution = Opposite;
-    // Degrees-sized defaults on purpose: -10 x 180/pi and 20 x 180/pi (radians when drawn).
-    VariationGroup anglerandomize{0.0f, 0.0f, -572.9578f, 1145.9156f};
-    VariationGroup spacingrandomize{0.0f, 0.0f, -0.1f, 0.25f};
-    VariationGroup lengthrandomize{0.0f, 0.0f, -0.1f, 0.25f};
-    VariationGroup marginrepeatrandomize{0.0f, 0.0f, -0.1f, 0.25f};
-    VariationGroup levelstrengthrandomize{0.0f, 0.0f, -0.25f, 0.05f};
+    VariationGroup anglerandomize;
+    VariationGroup spacingrandomize;
+    VariationGroup lengthrandomize;
+    VariationGroup marginrepeatrandomize;
+    VariationGroup levelstrengthrandomize;
 
     graphics::DrawingSurface* target = nullptr; // outlines are stroked here; not owned
     LeafDocument* document = nullptr;           // back reference

@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "CurveText.h"
+#include "StemFields.h"
 
 #include <charconv>
 #include <utility>
@@ -103,13 +104,11 @@ bool ExportSvg(const GeneratedLeaf& leaf, const std::string& path, int width, in
 
 bool ExportParameterCurves(const StemLevel& level, const std::string& folder, std::string* error) {
     std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    return WriteAll({{dir + "curvature.svg", CurveFile(*level.curvature, true)},
-                     {dir + "strength.svg", CurveFile(*level.power, true)},
-                     {dir + "bladeshape.svg", CurveFile(*level.shape, true)},
-                     {dir + "veinshape.svg", CurveFile(*level.thickness, true)},
-                     {dir + "spacing.svg", CurveFile(*level.stemspacing, true)},
-                     {dir + "angle.svg", CurveFile(*level.angle, true)}},
-                    error);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const CurveField& field : CurveFields())
+        if (field.paramsFile)
+            files.emplace_back(dir + field.paramsFile, CurveFile(*(level.*field.member), true));
+    return WriteAll(files, error);
 }
 
 bool ExportEditedCurve(const graphics::BezierPath& path, const std::string& file,

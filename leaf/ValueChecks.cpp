@@ -1,7 +1,10 @@
 // Finiteness and range checks for levels and paths.
 #include "ValueChecks.h"
 
+#include "StemFields.h"
+
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -37,20 +40,18 @@ bool PathWithin(const graphics::BezierPath& path, float bound) {
 }
 
 bool LevelIsSound(const StemLevel& level, float curveBound) {
-    const graphics::BezierPath* curves[] = {level.curvature.get(),    level.power.get(),
-                                            level.shape.get(),        level.thickness.get(),
-                                            level.length_power.get(), level.straighten.get(),
-                                            level.margin.get(),       level.marginstrength.get(),
-                                            level.stemspacing.get(),  level.angle.get()};
-    for (const graphics::BezierPath* curve : curves)
+    for (const CurveField& field : CurveFields()) {
+        const graphics::BezierPath* curve = (level.*field.member).get();
         if (!curve || !PathWithin(*curve, curveBound))
             return false;
-    const float scalars[] = {level.veinlength, level.maxlength, level.marginsizeleafpower,
-                             level.marginrepeat, level.sprout};
-    for (float v : scalars)
-        if (!Finite(v))
+    }
+    for (const ScalarField& field : ScalarFields()) {
+        auto* member = std::get_if<float StemLevel::*>(&field.member);
+        if (member && !Finite(level.**member))
             return false;
-    return GroupIsSound(level.anglerandomize) && GroupIsSound(level.spacingrandomize) &&
-           GroupIsSound(level.lengthrandomize) && GroupIsSound(level.marginrepeatrandomize) &&
-           GroupIsSound(level.levelstrengthrandomize);
+    }
+    for (const GroupField& field : GroupFields())
+        if (!GroupIsSound(level.*field.member))
+            return false;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "LeafGenerator.h"
 #include "LeafTestDocuments.h"
 #include "Random.h"
+#include "StemFields.h"
 #include "ValueChecks.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,36 @@ TEST(GenerationGuards, DoNotChangeLeavesWithinThem) {
         EXPECT_EQ(leaftest::GeometryHash(guarded), leaftest::GeometryHash(free));
         EXPECT_EQ(a.pixels, b.pixels);
     }
+}
+
+// A NaN in any one field of the tables is caught, whichever row it sits in.
+TEST(ValueChecks, EveryCurveFloatAndGroupFieldIsChecked) {
+    LeafDocument doc;
+    StemLevel& level = *doc.root;
+    ASSERT_TRUE(LevelIsSound(level, 1.0e5f));
+    for (const CurveField& field : CurveFields()) {
+        graphics::BezierPoint& end = *(level.*field.member)->LastPoint();
+        float kept = end.randx;
+        end.randx = Nan();
+        EXPECT_FALSE(LevelIsSound(level, 1.0e5f)) << field.key;
+        end.randx = kept;
+    }
+    for (const ScalarField& field : ScalarFields()) {
+        auto* member = std::get_if<float StemLevel::*>(&field.member);
+        if (!member)
+            continue;
+        float kept = level.**member;
+        level.**member = Nan();
+        EXPECT_FALSE(LevelIsSound(level, 1.0e5f)) << field.key;
+        level.**member = kept;
+    }
+    for (const GroupField& field : GroupFields()) {
+        VariationGroup kept = level.*field.member;
+        (level.*field.member).rlbh = Nan();
+        EXPECT_FALSE(LevelIsSound(level, 1.0e5f)) << field.key;
+        level.*field.member = kept;
+    }
+    EXPECT_TRUE(LevelIsSound(level, 1.0e5f));
 }
 
 } // namespace
