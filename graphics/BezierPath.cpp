@@ -703,14 +703,15 @@ void BezierPath::MoveHandle(const BezierSegment& segment, BezierPoint& handle, f
         handle.x = Clamp(handle.x, segment.start->x, segment.end->x);
 }
 
-void BezierPath::MoveSelection(int mode, float dx, float dy) {
+void BezierPath::MoveSelection(SelectionMove mode, float dx, float dy) {
+    using enum SelectionMove;
     BezierPoint* selected = SelectedPoint();
-    if (selected && (mode == -1 || mode == 0))
+    if (selected && (mode == PointOnly || mode == PointAndHandles))
         MovePoint(*selected, dx, dy);
-    if (mode == -1)
+    if (mode == PointOnly)
         return;
-    bool firstHandles = mode == 0 || mode == 2 || mode == 3;
-    bool secondHandles = mode == 0 || mode == 1 || mode == 3;
+    bool firstHandles = mode == PointAndHandles || mode == OutgoingHandles || mode == BothHandles;
+    bool secondHandles = mode == PointAndHandles || mode == IncomingHandles || mode == BothHandles;
     for (auto* n = segments.FirstNode(); n; n = n->next) {
         BezierSegment& s = *n->item;
         if (s.start->selected && firstHandles)

@@ -31,6 +31,16 @@ struct BezierPoint {
 
 class BezierPath;
 
+// What MoveSelection moves: the selected point and the handles next to selected points.
+// The values are the curve editor's arrow modes.
+enum class SelectionMove : int {
+    PointOnly = -1,
+    PointAndHandles = 0,
+    IncomingHandles = 1, // control 2 of each segment that ends at a selected point
+    OutgoingHandles = 2, // control 1 of each segment that starts at a selected point
+    BothHandles = 3,
+};
+
 struct BezierSegment {
     BezierPoint* start = nullptr; // the previous segment's end, or the path's first point
     BezierPoint* end = nullptr;   // owned by the path's point list
@@ -93,7 +103,7 @@ public:
     void InsertPoint(float x, float y);
     void SplitNearest(float x, float y);
     void RemovePoint(BezierPoint* point);
-    void MoveSelection(int mode, float dx, float dy);
+    void MoveSelection(SelectionMove mode, float dx, float dy);
     void ClearToFirstPoint();
 
     LinkedList<BezierPoint> points;     // owns them; ordered chain = path order

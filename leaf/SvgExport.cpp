@@ -42,9 +42,9 @@ std::string CurveFile(const graphics::BezierPath& path, bool frame) {
 // The path elements and groups of the leaf export, between header and closing tag.
 std::string LeafContent(const GeneratedLeaf& leaf, int height) {
     if (leaf.root && leaf.root->combined)
-        return "<g id=\"rootblade\">" + StemSvg(*leaf.root, height, 1) + "</g>" +
-               "<g id=\"rootvein\">" + StemSvg(*leaf.root, height, 2) + "</g>";
-    return leaf.root ? StemSvg(*leaf.root, height, 0) : std::string();
+        return "<g id=\"rootblade\">" + StemSvg(*leaf.root, height, StemSvgMode::Blades) + "</g>" +
+               "<g id=\"rootvein\">" + StemSvg(*leaf.root, height, StemSvgMode::Veins) + "</g>";
+    return leaf.root ? StemSvg(*leaf.root, height, StemSvgMode::Full) : std::string();
 }
 
 // The shortest text that reads back as the same double, whatever the locale.
@@ -64,23 +64,24 @@ std::string SvgHeader(int viewWidth, int viewHeight) {
            "\"  xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
 }
 
-std::string StemSvg(const GeneratedStem& node, int height, int mode) {
+std::string StemSvg(const GeneratedStem& node, int height, StemSvgMode mode) {
+    using enum StemSvgMode;
     std::string out;
-    if (mode != 2)
+    if (mode != Veins)
         AppendPath(out, node.blade.get(), height);
-    if (mode != 1)
+    if (mode != Blades)
         AppendPath(out, node.vein.get(), height);
     for (int i = 0; i < node.children.End(); ++i) {
         const GeneratedStem* child = node.children.Slot(i);
         if (!child)
             continue;
-        if (mode != 0)
+        if (mode != Full)
             out += StemSvg(*child, height, mode);
         else if (child->combined)
-            out += "<g>\n" + StemSvg(*child, height, 1) + "</g>\n<g>\n" +
-                   StemSvg(*child, height, 2) + "</g>\n";
+            out += "<g>\n" + StemSvg(*child, height, Blades) + "</g>\n<g>\n" +
+                   StemSvg(*child, height, Veins) + "</g>\n";
         else
-            out += "<g>\n" + StemSvg(*child, height, 0) + "</g>\n";
+            out += "<g>\n" + StemSvg(*child, height, Full) + "</g>\n";
     }
     return out;
 }

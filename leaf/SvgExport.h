@@ -11,8 +11,15 @@
 // Document header with the given view box size ("0 0 width height").
 std::string SvgHeader(int viewWidth, int viewHeight);
 
-// The path elements of a stem tree: mode 0 full, 1 blades only, 2 veins only.
-std::string StemSvg(const GeneratedStem& node, int height, int mode);
+// Which outlines of a stem tree StemSvg writes.
+enum class StemSvgMode {
+    Full = 0,   // blade and vein of each stem, every sub stem in a group of its own
+    Blades = 1, // blades only, no groups
+    Veins = 2,  // veins only, no groups
+};
+
+// The path elements of a stem tree.
+std::string StemSvg(const GeneratedStem& node, int height, StemSvgMode mode);
 
 // The leaf export text; the view box is the drawing target's size, y written as height - y.
 std::string LeafSvgText(const GeneratedLeaf& leaf, int width, int height);

@@ -34,18 +34,19 @@ std::unique_ptr<varnaxwidgets::ResizableRect> LookOf(varnaxwidgets::RectangleRes
 
 // The move mode a modifier word gives the held arrow key; a later rule overrides an earlier
 // one, and words no rule names keep the mode.
-int ArrowMode(int modifiers, int mode) {
+graphics::SelectionMove ArrowMode(int modifiers, graphics::SelectionMove mode) {
+    using enum graphics::SelectionMove;
     if (modifiers == 0 || modifiers == Modifier::RightSide)
-        mode = 0;
+        mode = PointAndHandles;
     if (modifiers & Modifier::Shift)
-        mode = 1;
+        mode = IncomingHandles;
     if (modifiers & Modifier::Control)
-        mode = 2;
+        mode = OutgoingHandles;
     if ((modifiers & (Modifier::Shift | Modifier::Control)) ==
         (Modifier::Shift | Modifier::Control))
-        mode = 3;
+        mode = BothHandles;
     if (modifiers & Modifier::Alt)
-        mode = -1;
+        mode = PointOnly;
     return mode;
 }
 

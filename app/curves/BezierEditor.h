@@ -98,7 +98,7 @@ private:
     int areaWidth = AreaWidth;
     int areaHeight = AreaHeight;
     int arrowKey = 0;
-    int arrowMode = 0;
+    graphics::SelectionMove arrowMode = graphics::SelectionMove::PointAndHandles;
     vxn::IntervalObject* arrowRepeat = nullptr;
 };
 

@@ -305,7 +305,8 @@ bool EditRegion::MoveGrabbed(int x, int dx, int dy) {
         if (!path.keepXOrder || !outside)
             grabbed->x += static_cast<float>(dx);
     } else {
-        path.MoveSelection(0, static_cast<float>(dx), static_cast<float>(dy));
+        path.MoveSelection(graphics::SelectionMove::PointAndHandles, static_cast<float>(dx),
+                           static_cast<float>(dy));
     }
     return true;
 }

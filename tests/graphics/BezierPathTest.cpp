@@ -873,12 +873,16 @@ TEST_F(BezierPathEditing, RemovePointWhoseSegmentsCameInReverseOrder) {
 
 TEST_F(BezierPathEditing, MoveSelectionModes) {
     struct Case {
-        int mode;
+        SelectionMove mode;
         float px, c2x, c1x; // point 1, segment 0's control 2, segment 1's control 1
     };
     const std::vector<Case> cases = {
-        {-1, 105, 70, 130}, {0, 105, 75, 135}, {1, 100, 75, 130},
-        {2, 100, 70, 135},  {3, 100, 75, 135}, {4, 100, 70, 130},
+        {SelectionMove::PointOnly, 105, 70, 130},
+        {SelectionMove::PointAndHandles, 105, 75, 135},
+        {SelectionMove::IncomingHandles, 100, 75, 130},
+        {SelectionMove::OutgoingHandles, 100, 70, 135},
+        {SelectionMove::BothHandles, 100, 75, 135},
+        {static_cast<SelectionMove>(4), 100, 70, 130}, // not a mode: nothing moves
     };
     for (const Case& c : cases) {
         BezierPath p(0.0f, 0.0f);
@@ -887,9 +891,9 @@ TEST_F(BezierPathEditing, MoveSelectionModes) {
         PointsInPathOrder(p)[1]->selected = true;
         p.MoveSelection(c.mode, 5.0f, 1.0f);
         std::vector<BezierSegment*> segs = SegmentsInPathOrder(p);
-        EXPECT_EQ(segs[0]->end->x, c.px) << c.mode;
-        EXPECT_EQ(segs[0]->control2.x, c.c2x) << c.mode;
-        EXPECT_EQ(segs[1]->control1.x, c.c1x) << c.mode;
+        EXPECT_EQ(segs[0]->end->x, c.px) << static_cast<int>(c.mode);
+        EXPECT_EQ(segs[0]->control2.x, c.c2x) << static_cast<int>(c.mode);
+        EXPECT_EQ(segs[1]->control1.x, c.c1x) << static_cast<int>(c.mode);
         EXPECT_EQ(segs[0]->control1.x, 30.0f);
         EXPECT_EQ(segs[1]->control2.x, 170.0f);
     }
@@ -899,7 +903,7 @@ TEST_F(BezierPathEditing, KeepXOrderAndLockEndHeights) {
     path.keepXOrder = true;
     path.lockEndHeights = true;
     Point(1)->selected = true;
-    path.MoveSelection(0, 500.0f, 3.0f);
+    path.MoveSelection(SelectionMove::PointAndHandles, 500.0f, 3.0f);
     EXPECT_EQ(Point(1)->x, 200.0f); // clamped to its right neighbour
     EXPECT_EQ(Point(1)->y, 53.0f);
     EXPECT_EQ(Segment(0)->control2.x, 200.0f); // clamped to its segment's end x
@@ -907,13 +911,13 @@ TEST_F(BezierPathEditing, KeepXOrderAndLockEndHeights) {
 
     path.ClearSelection();
     Point(0)->selected = true;
-    path.MoveSelection(-1, 7.0f, 7.0f);
+    path.MoveSelection(SelectionMove::PointOnly, 7.0f, 7.0f);
     EXPECT_EQ(Point(0)->x, 0.0f);
     EXPECT_EQ(Point(0)->y, 0.0f);
 
     path.keepXOrder = false;
     path.lockEndHeights = false;
-    path.MoveSelection(-1, 7.0f, 7.0f);
+    path.MoveSelection(SelectionMove::PointOnly, 7.0f, 7.0f);
     EXPECT_EQ(Point(0)->x, 7.0f);
     EXPECT_EQ(Point(0)->y, 7.0f);
 }

@@ -716,7 +716,7 @@ Edit Select(const char* name, std::vector<int> picked, int mode, float dx, float
                 p.lockEndHeights = lock;
                 for (int i : picked)
                     ProductPointAt(p, i)->selected = true;
-                p.MoveSelection(mode, dx, dy);
+                p.MoveSelection(static_cast<graphics::SelectionMove>(mode), dx, dy);
             },
             [=](ReferencePath& r) {
                 r.keepXOrder = keep;
@@ -1070,7 +1070,7 @@ std::string RunSequence(std::uint64_t seed) {
                         ProductPointAt(p, i)->selected = picked[static_cast<std::size_t>(i)];
                     BezierPoint* s = p.SelectedPoint();
                     productSelected = s ? IndexOfPoint(p, s) : -1;
-                    p.MoveSelection(mode, dx, dy);
+                    p.MoveSelection(static_cast<graphics::SelectionMove>(mode), dx, dy);
                 },
                 [&](ReferencePath& q) {
                     q.keepXOrder = keep;

@@ -82,9 +82,10 @@ TEST(SvgExport, NestedGroupsForCombinedGrandchildren) {
     GeneratedStem root;
     GeneratedStem* child = root.AddChild(Stem(false, false, false));
     child->AddChild(Stem(true));
-    EXPECT_EQ(StemSvg(root, 500, 0), "<g>\n<g>\n" + StemSvg(*child->children.Get(0), 500, 1) +
-                                         "</g>\n<g>\n" + StemSvg(*child->children.Get(0), 500, 2) +
-                                         "</g>\n</g>\n");
+    const GeneratedStem& grandchild = *child->children.Get(0);
+    EXPECT_EQ(StemSvg(root, 500, StemSvgMode::Full),
+              "<g>\n<g>\n" + StemSvg(grandchild, 500, StemSvgMode::Blades) + "</g>\n<g>\n" +
+                  StemSvg(grandchild, 500, StemSvgMode::Veins) + "</g>\n</g>\n");
 }
 
 TEST(SvgExport, ParameterCurvesGoToSixFilesWithTheirFrame) {
