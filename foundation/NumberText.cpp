@@ -1,34 +1,23 @@
 // Locale-independent number formatting and parsing.
 #include "NumberText.h"
 
+#include "AsciiText.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // Drops leading white space and reads the sign.
 std::string_view TakeSign(std::string_view text, bool& negative) {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsCSpace(text[i]))
         ++i;
     negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     return text.substr(i);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if ((text[i] | 0x20) != prefix[i])
-            return false;
-    return true;
 }
 
 } // namespace

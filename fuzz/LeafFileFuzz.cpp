@@ -30,9 +30,9 @@ std::string LoadedText(const xml::Element& leaf) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // A first byte below 7 picks the encoding the first parse uses, as in the XML target.
-    int encoding = xml::EncodingUtf8;
+    xml::Encoding encoding = xml::EncodingUtf8;
     if (!bytes.empty() && data[0] > 0 && data[0] < 7) {
-        encoding = data[0];
+        encoding = static_cast<xml::Encoding>(data[0]);
         bytes.remove_prefix(1);
     }
     xml::SetCurrentEncoding(encoding);

@@ -52,15 +52,15 @@ void Check(const xml::ParseResult& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    int encoding = xml::EncodingUtf8;
+    xml::Encoding encoding = xml::EncodingUtf8;
     if (!bytes.empty() && data[0] < 7) {
-        encoding = data[0] == 0 ? xml::EncodingUtf8 : data[0];
+        encoding = data[0] == 0 ? xml::EncodingUtf8 : static_cast<xml::Encoding>(data[0]);
         bytes.remove_prefix(1);
     }
     xml::SetCurrentEncoding(encoding);
     Check(xml::ParseString(bytes));
     Check(xml::ParseData(bytes));
-    int guess = xml::GuessEncoding(bytes);
+    xml::Encoding guess = xml::GuessEncoding(bytes);
     if (guess < 0 || guess > xml::EncodingGbk)
         std::abort();
     return 0;

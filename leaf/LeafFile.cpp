@@ -1,6 +1,7 @@
 // Leaf files: writing a document as XML text and reading it back through the XML reader.
 #include "LeafFile.h"
 
+#include "AsciiText.h"
 #include "AtomicFile.h"
 #include "CurveText.h"
 #include "LeafXml.h"
@@ -20,10 +21,6 @@ namespace {
 
 // The format's own namespace; readers do not look at it.
 constexpr const char* kNamespace = "http://frondel.org/2026/leaf";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 const char* MarkupEntity(char c) {
     switch (c) {
@@ -46,16 +43,16 @@ const char* MarkupEntity(char c) {
 // space around texts and stops at a zero byte, so those become character references too.
 std::string EscapeName(std::string_view text) {
     std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin]))
+    while (begin < end && IsXmlSpace(text[begin]))
         ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
+    while (end > begin && IsXmlSpace(text[end - 1]))
         --end;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (const char* entity = MarkupEntity(c))
             out += entity;
-        else if (c == '\0' || (IsBlank(c) && (i < begin || i >= end)))
+        else if (c == '\0' || (IsXmlSpace(c) && (i < begin || i >= end)))
             out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
         else
             out.push_back(c);

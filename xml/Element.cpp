@@ -1,6 +1,7 @@
 // Element handle: reference counting and the lookups over a parsed tree.
 #include "Element.h"
-#include "NoCase.h"
+
+#include "AsciiText.h"
 
 #include "Document.h"
 

@@ -1,6 +1,7 @@
 // Lead-byte tables and the encoding guess.
 #include "Encoding.h"
-#include "NoCase.h"
+
+#include "AsciiText.h"
 
 #include "WideText.h"
 
@@ -34,14 +35,10 @@ constexpr CharLengths kShiftJis = MakeTable({{0x81, 0x9F, 2}, {0xE0, 0xEF, 2}});
 constexpr CharLengths kGb2312 = MakeTable({{0xA1, 0xF7, 2}});
 constexpr CharLengths kBig5 = MakeTable({{0x81, 0xFE, 2}}); // GBK uses the same lead bytes
 
-std::atomic<int> currentEncoding{EncodingUtf8};
+std::atomic<Encoding> currentEncoding{EncodingUtf8};
 
 constexpr std::size_t kGuessWindow = 200;
 constexpr std::size_t kGuessMinimum = 25;
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // Lead bytes must be followed by continuation bytes; continuations past the window are not
 // looked at, and byte 0 ends the test.
@@ -68,7 +65,7 @@ std::optional<std::string_view> DeclaredName(std::string_view window) {
         return std::nullopt;
     std::size_t i = at + 8;
     auto skipSpace = [&] {
-        while (i < window.size() && IsSpace(window[i]))
+        while (i < window.size() && IsXmlSpace(window[i]))
             ++i;
     };
     skipSpace();
@@ -83,7 +80,7 @@ std::optional<std::string_view> DeclaredName(std::string_view window) {
     return window.substr(i);
 }
 
-int EncodingFromName(std::string_view name, bool validUtf8) {
+Encoding EncodingFromName(std::string_view name, bool validUtf8) {
     if (StartsWithNoCase(name, "utf-8") || StartsWithNoCase(name, "utf8"))
         return validUtf8 ? EncodingUtf8 : EncodingUnknown;
     if (StartsWithNoCase(name, "shiftjis") || StartsWithNoCase(name, "shift-jis") ||
@@ -100,7 +97,7 @@ int EncodingFromName(std::string_view name, bool validUtf8) {
 
 } // namespace
 
-const CharLengths& CharLengthTable(int encoding) {
+const CharLengths& CharLengthTable(Encoding encoding) {
     switch (encoding) {
     case EncodingLegacy:
         return kLegacy;
@@ -116,23 +113,23 @@ const CharLengths& CharLengthTable(int encoding) {
     }
 }
 
-int CurrentEncoding() {
+Encoding CurrentEncoding() {
     return currentEncoding.load(std::memory_order_relaxed);
 }
 
-void SetCurrentEncoding(int encoding) {
+void SetCurrentEncoding(Encoding encoding) {
     if (encoding >= EncodingUtf8 && encoding <= EncodingGbk)
         currentEncoding.store(encoding, std::memory_order_relaxed);
 }
 
-int GuessEncoding(std::string_view data) {
+Encoding GuessEncoding(std::string_view data) {
     std::string_view window = data.substr(0, std::min(data.size(), kGuessWindow));
     if (window.size() < kGuessMinimum || LooksLikeUtf16(window))
         return EncodingUnknown;
     if (window.starts_with("\xEF\xBB\xBF"))
         return EncodingUtf8;
     bool valid = LooksLikeUtf8(window);
-    int guess = valid ? EncodingUtf8 : EncodingLegacy;
+    Encoding guess = valid ? EncodingUtf8 : EncodingLegacy;
     std::optional<std::string_view> name = DeclaredName(window);
     if (!name)
         return guess;

@@ -22,14 +22,15 @@ using CharLengths = std::array<std::uint8_t, 256>;
 
 // Bytes a character occupies, by its first byte. Byte 0 ends the data; its entry is 1 so that a
 // walk over the bytes always advances, and scanners test for it themselves.
-const CharLengths& CharLengthTable(int encoding);
+const CharLengths& CharLengthTable(Encoding encoding);
 
 // The encoding every parse uses; UTF-8 until set otherwise.
-int CurrentEncoding();
-void SetCurrentEncoding(int encoding);
+Encoding CurrentEncoding();
+// Values other than 1 to 6 are ignored.
+void SetCurrentEncoding(Encoding encoding);
 
 // Guess from the first 200 bytes: 0 when undecided (fewer than 25 bytes, UTF-16 data, or an
 // "utf-8" declaration over bytes that are not UTF-8), else one of the codes above.
-int GuessEncoding(std::string_view data);
+Encoding GuessEncoding(std::string_view data);
 
 } // namespace xml

@@ -1,6 +1,7 @@
 // Entity decoding for the XML reader.
 #include "Entities.h"
-#include "NoCase.h"
+
+#include "AsciiText.h"
 
 #include "ErrorText.h"
 
@@ -35,7 +36,7 @@ int DigitValue(char c, int base) {
 }
 
 // A reference "&#...;" at the start of text: its length through the semicolon, or a code.
-int DecodeReference(std::string_view text, std::size_t& length, std::string& out) {
+ErrorCode DecodeReference(std::string_view text, std::size_t& length, std::string& out) {
     std::size_t i = 2;
     int base = 10;
     if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
@@ -60,7 +61,7 @@ int DecodeReference(std::string_view text, std::size_t& length, std::string& out
     return ErrorNone;
 }
 
-int DecodeEntity(std::string_view text, std::size_t& length, std::string& out) {
+ErrorCode DecodeEntity(std::string_view text, std::size_t& length, std::string& out) {
     if (text.size() > 1 && text[1] == '#')
         return DecodeReference(text, length, out);
     for (const NamedEntity& entity : kNamed) {
@@ -75,7 +76,7 @@ int DecodeEntity(std::string_view text, std::size_t& length, std::string& out) {
 
 } // namespace
 
-int DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string& out) {
+ErrorCode DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string& out) {
     std::size_t i = 0;
     while (i < raw.size()) {
         std::size_t amp = i;
@@ -86,7 +87,7 @@ int DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string
         if (amp == raw.size())
             break;
         std::size_t length = 0;
-        int code = DecodeEntity(raw.substr(amp), length, out);
+        ErrorCode code = DecodeEntity(raw.substr(amp), length, out);
         if (code != ErrorNone)
             return code;
         i = amp + length;

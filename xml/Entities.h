@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Encoding.h"
+#include "ErrorText.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,6 @@ namespace xml {
 // hexadecimal character references replaced. Returns 0, or the code of the first bad entity:
 // ErrorUnknownCharacterEntity, or ErrorCharacterCodeAbove255 for a reference to 256 or more.
 // Multi-byte characters are copied whole, never read as an ampersand.
-int DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string& out);
+ErrorCode DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string& out);
 
 } // namespace xml

@@ -33,8 +33,8 @@ constexpr std::array<std::string_view, 21> kMessages = {
 
 } // namespace
 
-std::string_view ErrorText(int code) {
-    if (code < 0 || code >= static_cast<int>(kMessages.size()))
+std::string_view ErrorText(ErrorCode code) {
+    if (code < 0 || code >= static_cast<int>(kMessages.size())) // a number cast to the type
         return "Unknown";
     return kMessages[static_cast<std::size_t>(code)];
 }

@@ -32,6 +32,6 @@ enum ErrorCode : int {
 };
 
 // The message for a code; "Unknown" for any number outside the table.
-std::string_view ErrorText(int code);
+std::string_view ErrorText(ErrorCode code);
 
 } // namespace xml

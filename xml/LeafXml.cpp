@@ -24,7 +24,7 @@ LeafXmlResult OpenLeafXml(const std::string& path) {
     LeafXmlResult out;
     std::string bytes;
     if (ReadFileBytes(path, bytes)) {
-        int guess = GuessEncoding(bytes);
+        Encoding guess = GuessEncoding(bytes);
         if (guess >= EncodingUtf8 && guess <= EncodingGbk)
             SetCurrentEncoding(guess);
         static_cast<ParseResult&>(out) = ParseData(bytes);

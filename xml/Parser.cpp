@@ -1,7 +1,8 @@
 // Tokenizer and element builder of the XML reader. Open elements live on an explicit stack and
 // their items on shared scratch stacks that move into the document when the element closes.
 #include "Parser.h"
-#include "NoCase.h"
+
+#include "AsciiText.h"
 
 #include "ByteScan.h"
 #include "Encoding.h"
@@ -64,10 +65,6 @@ constexpr int kComment = 2;
 
 constexpr std::string_view kFirstTag = "leaf";
 
-bool IsSpace(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // A text run of an open element; merged runs grow in an owned string.
 struct TextRef {
     std::string_view view;
@@ -84,7 +81,7 @@ struct Frame {
 
 class Parser {
 public:
-    Parser(Document& doc, std::size_t offset, int encoding);
+    Parser(Document& doc, std::size_t offset, Encoding encoding);
     void Run();
     ParseOutcome Finish(std::unique_ptr<Document> document);
 
@@ -124,7 +121,7 @@ private:
     void CloseTop();
     void Finalize(const Frame& frame);
     std::uint32_t RootChildCount() const;
-    void Fail(int code, std::size_t at);
+    void Fail(ErrorCode code, std::size_t at);
     void RecordMissingEndTag(std::size_t at);
     void LineAndColumn(std::size_t at, int& line, int& column) const;
 
@@ -144,18 +141,18 @@ private:
     std::size_t pos = 0;
     bool inTag = false;
     bool done = false;
-    int error = ErrorNone;
+    ErrorCode error = ErrorNone;
     std::size_t errorPos = 0;
 };
 
-Parser::Parser(Document& doc, std::size_t offset, int encoding)
+Parser::Parser(Document& doc, std::size_t offset, Encoding encoding)
     : doc(doc), s(doc.source.data() + offset), size(doc.source.size() - offset),
       lengths(CharLengthTable(encoding)) {
     for (int b = 0; b < 256; ++b) {
         std::uint8_t& c = classes[static_cast<std::size_t>(b)];
         if (lengths[static_cast<std::size_t>(b)] > 1)
             c = kLead;
-        else if (IsSpace(static_cast<unsigned char>(b)))
+        else if (IsXmlSpace(static_cast<char>(b)))
             c = kSpace | kTextStop;
         else if (b == '<' || b == 0)
             c = kTextStop | kQuoteStop | kContentStop;
@@ -330,9 +327,9 @@ void Parser::StepContent() {
 }
 
 bool Parser::StoreText(std::size_t begin, std::size_t end) {
-    while (begin < end && IsSpace(static_cast<unsigned char>(s[begin])))
+    while (begin < end && IsXmlSpace(s[begin]))
         ++begin;
-    while (end > begin && IsSpace(static_cast<unsigned char>(s[end - 1])))
+    while (end > begin && IsXmlSpace(s[end - 1]))
         --end;
     if (begin == end)
         return true;
@@ -417,10 +414,11 @@ bool Parser::EndTagMatches(const Frame& frame, std::size_t at) const {
     if (name.empty() || at + name.size() >= size)
         return false;
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (Lower(s[at + i]) != Lower(name[i]))
+        if (LowerAscii(s[at + i]) != LowerAscii(name[i]))
             return false;
-    auto next = static_cast<unsigned char>(s[at + name.size()]);
-    return next == 0 || IsSpace(next) || next == '/' || next == '<' || next == '=' || next == '>';
+    char next = s[at + name.size()];
+    return next == 0 || IsXmlSpace(next) || next == '/' || next == '<' || next == '=' ||
+           next == '>';
 }
 
 void Parser::ParseEndTag() {
@@ -564,7 +562,7 @@ bool Parser::AddAttribute(std::uint32_t node, bool declaration, std::string_view
 
 bool Parser::Decode(std::string_view raw, std::string_view& decoded) {
     decodeBuffer.clear();
-    int code = DecodeEntities(raw, lengths, decodeBuffer);
+    ErrorCode code = DecodeEntities(raw, lengths, decodeBuffer);
     if (code != ErrorNone) {
         Fail(code, pos);
         return false;
@@ -611,7 +609,7 @@ void Parser::Finalize(const Frame& frame) {
     sTexts.resize(frame.markTexts);
 }
 
-void Parser::Fail(int code, std::size_t at) {
+void Parser::Fail(ErrorCode code, std::size_t at) {
     error = code;
     errorPos = at;
     done = true;
@@ -705,7 +703,7 @@ ParseOutcome Parser::Finish(std::unique_ptr<Document> document) {
 
 } // namespace
 
-ParseOutcome ParseBuffer(std::string text, std::size_t offset, int encoding) {
+ParseOutcome ParseBuffer(std::string text, std::size_t offset, Encoding encoding) {
     auto document = std::make_unique<Document>();
     document->source = std::move(text);
     Parser parser(*document, offset, encoding);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Document.h"
+#include "Encoding.h"
+#include "ErrorText.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,13 +15,13 @@ namespace xml {
 struct ParseOutcome {
     std::unique_ptr<Document> document; // null when the result is the empty handle
     std::uint32_t result = kNoNode;
-    int error = 0;
+    ErrorCode error = ErrorNone;
     int line = 0;
     int column = 0;
 };
 
 // Parses text from offset on; text must end with four zero bytes after the data. Characters are
 // measured with the encoding's lead-byte table; the expected first tag is "leaf".
-ParseOutcome ParseBuffer(std::string text, std::size_t offset, int encoding);
+ParseOutcome ParseBuffer(std::string text, std::size_t offset, Encoding encoding);
 
 } // namespace xml

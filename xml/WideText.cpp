@@ -67,7 +67,7 @@ std::optional<std::string> Utf16ToUtf8(std::string_view data, bool bigEndian) {
     return out;
 }
 
-const char* CodePageName(int encoding) {
+const char* CodePageName(Encoding encoding) {
     switch (encoding) {
     case EncodingShiftJis:
         return "SHIFT_JIS";
@@ -87,7 +87,7 @@ std::size_t Utf8Length(std::uint8_t lead) {
 }
 
 // Characters the code page lacks become '?', as the platform's converter does by default.
-std::optional<std::string> Utf8ToCodePage(const std::string& utf8, int encoding) {
+std::optional<std::string> Utf8ToCodePage(const std::string& utf8, Encoding encoding) {
     iconv_t cd = iconv_open(CodePageName(encoding), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
@@ -133,7 +133,7 @@ bool LooksLikeUtf16(std::string_view data) {
     return asciiLike * 2 >= pairs && swapped * 4 < asciiLike;
 }
 
-std::optional<std::string> WideToMultiByte(std::string_view data, int encoding) {
+std::optional<std::string> WideToMultiByte(std::string_view data, Encoding encoding) {
     bool bigEndian = false;
     if (HasMark(data, 0xFF, 0xFE) || HasMark(data, 0xEF, 0xFF)) {
         data.remove_prefix(2);

@@ -1,6 +1,8 @@
 // UTF-16 leaf files: recognising them and turning them into the reader's multibyte text.
 #pragma once
 
+#include "Encoding.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,6 @@ bool LooksLikeUtf16(std::string_view data);
 // encodings; characters a code page lacks become '?'). A leading FF FE or EF FF pair is skipped,
 // FE FF switches to big-endian; the text ends at a zero character. Nothing when the data holds an
 // unpaired surrogate or the code page is unavailable.
-std::optional<std::string> WideToMultiByte(std::string_view data, int encoding);
+std::optional<std::string> WideToMultiByte(std::string_view data, Encoding encoding);
 
 } // namespace xml

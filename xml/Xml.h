@@ -12,7 +12,7 @@ namespace xml {
 
 struct ParseResult {
     Element element; // the empty handle unless the code is 0 or 1
-    int error = ErrorNone;
+    ErrorCode error = ErrorNone;
     int line = 0; // 1-based position of the error; both 0 when it has none
     int column = 0;
 };

@@ -39,6 +39,9 @@ TEST(NumberText, ParsesLikeTheCLibrary) {
         {"99999999999", 2147483647, 99999999999.0},
         {"-1145.92", -1145, -1145.92},
         {"0x10", 0, 16.0},
+        {"0X1p4", 0, 16.0},
+        {"\x10x1", 0, 0.0}, // only "0" folds to "0": not a hexadecimal prefix
+        {"\v\f 42", 42, 42.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseInt(c.text), c.asInt) << c.text;
@@ -48,6 +51,8 @@ TEST(NumberText, ParsesLikeTheCLibrary) {
     EXPECT_EQ(ParseDouble("1e-999"), 0.0);
     EXPECT_TRUE(std::isnan(ParseDouble("nan")));
     EXPECT_TRUE(std::isinf(ParseDouble("-inf")));
+    EXPECT_TRUE(std::isinf(ParseDouble("\tINFINITY")));
+    EXPECT_TRUE(std::isnan(ParseDouble("NaN")));
 }
 
 TEST(Windows1252Text, RoundTripsThroughUtf8) {

@@ -17,18 +17,18 @@ std::string Str(std::string_view v) {
 // Restores the process-wide encoding after a test changes it.
 class EncodingScope {
 public:
-    explicit EncodingScope(int encoding) : saved(xml::CurrentEncoding()) {
+    explicit EncodingScope(xml::Encoding encoding) : saved(xml::CurrentEncoding()) {
         xml::SetCurrentEncoding(encoding);
     }
     ~EncodingScope() { xml::SetCurrentEncoding(saved); }
 
 private:
-    int saved;
+    xml::Encoding saved;
 };
 
 TEST(LeadBytes, TablesGiveCharacterLengths) {
     struct Case {
-        int encoding;
+        xml::Encoding encoding;
         unsigned byte;
         int length;
     };
@@ -56,7 +56,7 @@ TEST(Guess, FromBomBytesAndDeclaration) {
     const std::string pad(40, ' ');
     struct Case {
         std::string data;
-        int guess;
+        int guess; // the code, as tabled
     };
     const Case cases[] = {
         {"<?xml version='1.0'?>", 0}, // fewer than 25 bytes
@@ -121,7 +121,7 @@ TEST(MultiByte, ColumnsCountCharactersNotBytes) {
 
 TEST(MultiByte, LeadByteAtTheVeryEndStaysInsideTheData) {
     for (int encoding = 1; encoding <= 6; ++encoding) {
-        EncodingScope scope(encoding);
+        EncodingScope scope(static_cast<xml::Encoding>(encoding));
         for (const char* tail : {"\xF0", "\xF4\x80", "\xE0", "\x81", "\xFE"}) {
             xml::ParseResult r = xml::ParseString(std::string("<leaf a='") + tail);
             EXPECT_GE(r.error, 1);

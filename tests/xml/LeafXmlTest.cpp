@@ -34,7 +34,7 @@ protected:
         return path;
     }
     std::filesystem::path dir;
-    int savedEncoding = 0;
+    xml::Encoding savedEncoding = xml::EncodingUtf8;
 };
 
 TEST_F(LeafFiles, ParseFileCodes) {
@@ -128,9 +128,9 @@ TEST(ErrorText, EveryCodeHasItsMessage) {
         "Error: Base64 decode output buffer is too small",
     };
     for (int code = 0; code <= 20; ++code)
-        EXPECT_EQ(Str(xml::ErrorText(code)), expected[code]) << code;
-    EXPECT_EQ(Str(xml::ErrorText(21)), "Unknown");
-    EXPECT_EQ(Str(xml::ErrorText(-1)), "Unknown");
+        EXPECT_EQ(Str(xml::ErrorText(static_cast<xml::ErrorCode>(code))), expected[code]) << code;
+    EXPECT_EQ(Str(xml::ErrorText(static_cast<xml::ErrorCode>(21))), "Unknown");
+    EXPECT_EQ(Str(xml::ErrorText(static_cast<xml::ErrorCode>(-1))), "Unknown");
 }
 
 } // namespace

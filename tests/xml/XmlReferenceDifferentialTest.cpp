@@ -135,7 +135,7 @@ struct Outcome {
     std::string reference;
 };
 
-Outcome Run(const std::string& text, int encoding) {
+Outcome Run(const std::string& text, xml::Encoding encoding) {
     xml::SetCurrentEncoding(encoding);
     Outcome o{Describe(xml::ParseString(std::string_view(text))),
               Describe(refxml::Parse(text, encoding))};
@@ -414,7 +414,7 @@ struct Mismatches {
     int count = 0;
     std::string first;
 
-    void Check(const std::string& text, int encoding) {
+    void Check(const std::string& text, xml::Encoding encoding) {
         Outcome o = Run(text, encoding);
         if (o.product == o.reference)
             return;
@@ -440,8 +440,9 @@ TEST(XmlReferenceDifferentialTest, GeneratedDocumentsInDoubleByteEncodings) {
     Mismatches m;
     for (int i = 0; i < 2000; ++i) {
         std::string d = generator.Legacy();
-        for (int encoding : {xml::EncodingUtf8, xml::EncodingLegacy, xml::EncodingShiftJis,
-                             xml::EncodingGb2312, xml::EncodingBig5, xml::EncodingGbk})
+        for (xml::Encoding encoding :
+             {xml::EncodingUtf8, xml::EncodingLegacy, xml::EncodingShiftJis, xml::EncodingGb2312,
+              xml::EncodingBig5, xml::EncodingGbk})
             m.Check(d, encoding);
     }
     EXPECT_EQ(m.count, 0) << m.first;
@@ -505,7 +506,8 @@ TEST(XmlReferenceDifferentialTest, HandPickedDocuments) {
     };
     Mismatches m;
     for (const char* d : documents)
-        for (int encoding : {xml::EncodingUtf8, xml::EncodingLegacy, xml::EncodingShiftJis})
+        for (xml::Encoding encoding :
+             {xml::EncodingUtf8, xml::EncodingLegacy, xml::EncodingShiftJis})
             m.Check(d, encoding);
     // The text ends at its first zero byte.
     m.Check(std::string("<leaf a=1/>\0<x>", 15), xml::EncodingUtf8);
