@@ -2,8 +2,6 @@
 // Items are not owned (except by Destroy); nodes come from batches of ten.
 #pragma once
 
-#include <cstddef>
-
 template <class T> class LinkedList;
 
 template <class T> struct LinkedListNode {

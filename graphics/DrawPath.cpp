@@ -5,7 +5,6 @@
 #include "Raster.h"
 
 #include <cmath>
-#include <limits>
 
 namespace graphics {
 

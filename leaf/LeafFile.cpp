@@ -11,7 +11,6 @@
 #include "Windows1252Text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <unordered_map>

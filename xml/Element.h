@@ -34,7 +34,7 @@ public:
     ~Element();
 
     // Takes over a tree that has no handle yet (used by the parser).
-    static Element Adopt(Document* document, std::uint32_t node);
+    static Element Adopt(Document* document, std::uint32_t index);
 
     bool IsEmpty() const { return node == nullptr; }
     explicit operator bool() const { return node != nullptr; }

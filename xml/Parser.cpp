@@ -9,7 +9,6 @@
 #include "Entities.h"
 #include "ErrorText.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 

@@ -6,7 +6,6 @@
 #include "WideText.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace xml {

@@ -7,23 +7,23 @@
 
 namespace refxml {
 
-int CharLength(int encoding, unsigned char c) {
+int CharLength(int encoding, unsigned char lead) {
     switch (encoding) {
     case 1:
-        if (c >= 0xC2 && c <= 0xDF)
+        if (lead >= 0xC2 && lead <= 0xDF)
             return 2;
-        if (c >= 0xE0 && c <= 0xEF)
+        if (lead >= 0xE0 && lead <= 0xEF)
             return 3;
-        if (c >= 0xF0 && c <= 0xF4)
+        if (lead >= 0xF0 && lead <= 0xF4)
             return 4;
         return 1;
     case 3:
-        return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEF) ? 2 : 1;
+        return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEF) ? 2 : 1;
     case 4:
-        return c >= 0xA1 && c <= 0xF7 ? 2 : 1;
+        return lead >= 0xA1 && lead <= 0xF7 ? 2 : 1;
     case 5:
     case 6:
-        return c >= 0x81 && c <= 0xFE ? 2 : 1;
+        return lead >= 0x81 && lead <= 0xFE ? 2 : 1;
     default:
         return 1;
     }
