@@ -76,7 +76,8 @@ ErrorCode DecodeEntity(std::string_view text, std::size_t& length, std::string& 
 
 } // namespace
 
-ErrorCode DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string& out) {
+ErrorCode DecodeEntities(std::string_view raw, const CharLengths& lengths, std::string& out,
+                         std::size_t& badEntity) {
     std::size_t i = 0;
     while (i < raw.size()) {
         std::size_t amp = i;
@@ -88,8 +89,10 @@ ErrorCode DecodeEntities(std::string_view raw, const CharLengths& lengths, std::
             break;
         std::size_t length = 0;
         ErrorCode code = DecodeEntity(raw.substr(amp), length, out);
-        if (code != ErrorNone)
+        if (code != ErrorNone) {
+            badEntity = amp;
             return code;
+        }
         i = amp + length;
     }
     return ErrorNone;

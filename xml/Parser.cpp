@@ -103,7 +103,7 @@ private:
     void AppendText(std::string_view text, bool decoded);
     void ParseClear(const Token& opener);
     void OpenChild(bool declaration);
-    void ParseEndTag();
+    void ParseEndTag(std::size_t tagStart);
     bool EndTagMatches(const Frame& frame, std::size_t at) const;
     void EndOfData();
 
@@ -317,7 +317,7 @@ void Parser::StepContent() {
         ParseClear(token);
         break;
     case Tok::EndTagStart:
-        ParseEndTag();
+        ParseEndTag(token.start);
         break;
     default:
         OpenChild(token.type == Tok::DeclStart);
@@ -376,7 +376,7 @@ void Parser::ParseClear(const Token& opener) {
     }
     std::size_t at = FindBytes(start, close);
     if (at == std::string_view::npos) {
-        Fail(ErrorUnmatchedEndClearTag, pos);
+        Fail(ErrorUnmatchedEndClearTag, opener.start);
         return;
     }
     const Frame& frame = frames.back();
@@ -390,7 +390,7 @@ void Parser::OpenChild(bool declaration) {
     Token name = Next(pos);
     pos = name.end;
     if (name.type != Tok::Text) {
-        Fail(ErrorMissingTagName, pos);
+        Fail(ErrorMissingTagName, name.start);
         return;
     }
     auto index = static_cast<std::uint32_t>(doc.nodes.size());
@@ -420,32 +420,33 @@ bool Parser::EndTagMatches(const Frame& frame, std::size_t at) const {
            next == '>';
 }
 
-void Parser::ParseEndTag() {
+// Errors point at the end tag's "<", or at the token that stands where its name or ">" belongs.
+void Parser::ParseEndTag(std::size_t tagStart) {
     Token name = Next(pos);
     pos = name.end;
     if (name.type != Tok::Text) {
-        Fail(ErrorMissingEndTagName, pos);
+        Fail(ErrorMissingEndTagName, name.start);
         return;
     }
     Token close = Next(pos);
     pos = close.end;
     if (close.type != Tok::TagEnd) {
-        Fail(ErrorMissingEndTagName, pos);
+        Fail(ErrorMissingEndTagName, close.start);
         return;
     }
     if (EndTagMatches(frames.back(), name.start)) {
         CloseTop();
         return;
     }
-    RecordMissingEndTag(pos);
+    RecordMissingEndTag(tagStart);
     if (frames.size() == 1) { // an end tag with no element open at all
-        Fail(ErrorUnmatchedEndTag, pos);
+        Fail(ErrorUnmatchedEndTag, tagStart);
         return;
     }
     CloseTop();
     while (!frames.empty()) {
         if (frames.size() == 1) {
-            Fail(ErrorUnmatchedEndTag, pos);
+            Fail(ErrorUnmatchedEndTag, tagStart);
             return;
         }
         bool matches = EndTagMatches(frames.back(), name.start);
@@ -510,7 +511,7 @@ void Parser::ParseStartTag() {
             Token value = Next(pos);
             pos = value.end;
             if (value.type != Tok::Text && value.type != Tok::Quoted) {
-                Fail(ErrorUnexpectedToken, pos);
+                Fail(ErrorUnexpectedToken, value.start);
                 return;
             }
             if (!AddAttribute(node, declaration, name, &value))
@@ -519,7 +520,7 @@ void Parser::ParseStartTag() {
             continue;
         }
         if (token.type != Tok::Text && token.type != Tok::TagEnd && token.type != Tok::ShortClose) {
-            Fail(ErrorUnexpectedToken, pos);
+            Fail(ErrorUnexpectedToken, token.start);
             return;
         }
         if (pending)
@@ -561,9 +562,10 @@ bool Parser::AddAttribute(std::uint32_t node, bool declaration, std::string_view
 
 bool Parser::Decode(std::string_view raw, std::string_view& decoded) {
     decodeBuffer.clear();
-    ErrorCode code = DecodeEntities(raw, lengths, decodeBuffer);
+    std::size_t bad = 0;
+    ErrorCode code = DecodeEntities(raw, lengths, decodeBuffer, bad);
     if (code != ErrorNone) {
-        Fail(code, pos);
+        Fail(code, static_cast<std::size_t>(raw.data() - s) + bad); // raw lies in the text
         return false;
     }
     decoded = decodeBuffer;

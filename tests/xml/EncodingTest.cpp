@@ -116,7 +116,7 @@ TEST(MultiByte, ColumnsCountCharactersNotBytes) {
     xml::ParseResult r = xml::ParseString("<leaf a='\xC3\xA9\xE2\x82\xAC' =/>");
     EXPECT_EQ(r.error, xml::ErrorUnexpectedToken);
     EXPECT_EQ(r.line, 1);
-    EXPECT_EQ(r.column, 15);
+    EXPECT_EQ(r.column, 14); // the "="
 }
 
 TEST(MultiByte, LeadByteAtTheVeryEndStaysInsideTheData) {

@@ -48,7 +48,7 @@ TEST_F(LeafFiles, ParseFileCodes) {
     // Positions count from after the byte-order mark.
     r = xml::ParseFile(Write("bad.xml", "\xEF\xBB\xBF<leaf =/>"));
     EXPECT_EQ(r.error, xml::ErrorUnexpectedToken);
-    EXPECT_EQ(r.column, 8);
+    EXPECT_EQ(r.column, 7); // the "="
 }
 
 TEST_F(LeafFiles, OpenLeafXmlSucceedsWithoutMessage) {
@@ -67,7 +67,7 @@ TEST_F(LeafFiles, OpenLeafXmlFormatsTheErrorText) {
     EXPECT_FALSE(r.Ok());
     EXPECT_EQ(r.error, xml::ErrorUnmatchedEndTag);
     EXPECT_EQ(r.message, "XML Parsing error inside file '" + path +
-                             "'.\nError: Unmatched end tag\nAt line 3, column 10.\n");
+                             "'.\nError: Unmatched end tag\nAt line 3, column 3.\n");
 
     // Warnings are failures for a leaf file as well; the tree is still handed back.
     path = Write("truncated.xml", "<leaf><stems>");

@@ -33,20 +33,22 @@ TEST_P(ParseCodes, GivesCodeAndPosition) {
     EXPECT_EQ(r.element.IsEmpty(), c.error > 1) << c.text;
 }
 
+// Positions are those of the first character of the token or entity that caused the error
+// (an unmatched end tag: its "<"); the end of the data where it ran out.
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCodes,
     testing::Values(
         CodeCase{"<leaf><stems></stems></leaf>", 0, 0, 0}, CodeCase{"<leaf/>", 0, 0, 0},
         // a closed by b: code 1 when a closes, then code 6 when the root is reached
-        CodeCase{"<a></b>", 6, 1, 8}, CodeCase{"<leaf><a></b></leaf>", 6, 1, 14},
+        CodeCase{"<a></b>", 6, 1, 4}, CodeCase{"<leaf><a></b></leaf>", 6, 1, 10},
         // the end-tag name must not continue past the element name
-        CodeCase{"<leaf></leafy>", 6, 1, 15}, CodeCase{"<leaf></le>", 6, 1, 12},
+        CodeCase{"<leaf></leafy>", 6, 1, 7}, CodeCase{"<leaf></le>", 6, 1, 7},
         CodeCase{"<leaf></LEAF >", 0, 0, 0}, CodeCase{"<leaf></leaf/x>", 0, 0, 0},
         // unmatched inner end tag closes up to the element it names
-        CodeCase{"<leaf><a><b></a></leaf>", 1, 1, 17},
-        CodeCase{"<leaf>\n<a>\n<b></a>\n<c><e></c>\n</leaf>", 1, 3, 8},
+        CodeCase{"<leaf><a><b></a></leaf>", 1, 1, 13},
+        CodeCase{"<leaf>\n<a>\n<b></a>\n<c><e></c>\n</leaf>", 1, 3, 4},
         // a stray end tag at the top closes the root
-        CodeCase{"<leaf/></x><y/>", 6, 1, 12}, CodeCase{"</x><leaf/>", 11, 0, 0},
+        CodeCase{"<leaf/></x><y/>", 6, 1, 8}, CodeCase{"</x><leaf/>", 11, 0, 0},
         // end of data inside an element
         CodeCase{"<leaf><a>text", 1, 1, 14}, CodeCase{"<leaf>\n  <a>", 1, 2, 6},
         CodeCase{"<leaf", 8, 1, 6}, CodeCase{"<leaf a", 8, 1, 8}, CodeCase{"<leaf a=", 8, 1, 9},
@@ -55,32 +57,31 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"<!-- only a comment -->", 11, 0, 0}, CodeCase{"<stem/>", 11, 0, 0},
         CodeCase{"<a/><b/>", 11, 0, 0},
         // missing names
-        CodeCase{"<leaf><></leaf>", 4, 1, 9}, CodeCase{"<leaf>< ='x'/></leaf>", 4, 1, 10},
-        CodeCase{"<leaf><", 4, 1, 8}, CodeCase{"<leaf></>", 5, 1, 10},
-        CodeCase{"<leaf></leaf", 5, 1, 13}, CodeCase{"<leaf></leaf x>", 5, 1, 15},
-        CodeCase{"<leaf></leaf/>", 5, 1, 15},
+        CodeCase{"<leaf><></leaf>", 4, 1, 8}, CodeCase{"<leaf>< ='x'/></leaf>", 4, 1, 9},
+        CodeCase{"<leaf><", 4, 1, 8}, CodeCase{"<leaf></>", 5, 1, 9},
+        CodeCase{"<leaf></leaf", 5, 1, 13}, CodeCase{"<leaf></leaf x>", 5, 1, 14},
+        CodeCase{"<leaf></leaf/>", 5, 1, 13},
         // a start tag holds only names, "=" with values, ">" and "/>"
-        CodeCase{"<leaf a=>", 8, 1, 10}, CodeCase{"<leaf 'x'>", 8, 1, 10},
-        CodeCase{"<leaf a 'x'>", 8, 1, 12}, CodeCase{"<leaf =>", 8, 1, 8},
-        CodeCase{"<leaf a==b>", 8, 1, 10}, CodeCase{"<leaf a=<b>", 8, 1, 10},
-        CodeCase{"<leaf <!-- x -->>", 8, 1, 11},
+        CodeCase{"<leaf a=>", 8, 1, 9}, CodeCase{"<leaf 'x'>", 8, 1, 7},
+        CodeCase{"<leaf a 'x'>", 8, 1, 9}, CodeCase{"<leaf =>", 8, 1, 7},
+        CodeCase{"<leaf a==b>", 8, 1, 9}, CodeCase{"<leaf a=<b>", 8, 1, 9},
+        CodeCase{"<leaf <!-- x -->>", 8, 1, 7},
         // clear sections need their closing marker
-        CodeCase{"<leaf><!-- open</leaf>", 7, 1, 11},
-        CodeCase{"<leaf><![CDATA[x]></leaf>", 7, 1, 16},
-        CodeCase{"<leaf><PRE>x</pre></leaf>", 7, 1, 12},
-        CodeCase{"<leaf><!DOCTYPE x [ <!ENTITY a 'b'> >", 7, 1, 16},
+        CodeCase{"<leaf><!-- open</leaf>", 7, 1, 7}, CodeCase{"<leaf><![CDATA[x]></leaf>", 7, 1, 7},
+        CodeCase{"<leaf><PRE>x</pre></leaf>", 7, 1, 7},
+        CodeCase{"<leaf><!DOCTYPE x [ <!ENTITY a 'b'> >", 7, 1, 7},
         // an error before any element was opened ends as "no tag", then fails the first tag
         CodeCase{"<!DOCTYPE x [ <!ENTITY a 'b'> ><leaf/>", 11, 0, 0}, CodeCase{"<>", 11, 0, 0},
         // entities
-        CodeCase{"<leaf>&bogus;</leaf>", 12, 1, 16}, CodeCase{"<leaf>a & b</leaf>", 12, 1, 14},
-        CodeCase{"<leaf>&#;</leaf>", 12, 1, 12}, CodeCase{"<leaf>&#x;</leaf>", 12, 1, 13},
-        CodeCase{"<leaf>&#12a;</leaf>", 12, 1, 15}, CodeCase{"<leaf>&#65</leaf>", 12, 1, 13},
-        CodeCase{"<leaf>&#x100;</leaf>", 13, 1, 16}, CodeCase{"<leaf>&#256;</leaf>", 13, 1, 15},
-        CodeCase{"<leaf>&#99999999999999999999999;</leaf>", 13, 1, 35},
-        CodeCase{"<leaf a='&nope;'/>", 12, 1, 17},
-        CodeCase{"<leaf>\n\n  x &#1000;<b/></leaf>", 13, 3, 13},
+        CodeCase{"<leaf>&bogus;</leaf>", 12, 1, 7}, CodeCase{"<leaf>a & b</leaf>", 12, 1, 9},
+        CodeCase{"<leaf>&#;</leaf>", 12, 1, 7}, CodeCase{"<leaf>&#x;</leaf>", 12, 1, 7},
+        CodeCase{"<leaf>&#12a;</leaf>", 12, 1, 7}, CodeCase{"<leaf>&#65</leaf>", 12, 1, 7},
+        CodeCase{"<leaf>&#x100;</leaf>", 13, 1, 7}, CodeCase{"<leaf>&#256;</leaf>", 13, 1, 7},
+        CodeCase{"<leaf>&#99999999999999999999999;</leaf>", 13, 1, 7},
+        CodeCase{"<leaf a='&nope;'/>", 12, 1, 10},
+        CodeCase{"<leaf>\n\n  x &#1000;<b/></leaf>", 13, 3, 5},
         // the text error comes before the missing name it precedes
-        CodeCase{"<leaf>&x;<></leaf>", 12, 1, 11}));
+        CodeCase{"<leaf>&x;<></leaf>", 12, 1, 7}));
 
 TEST(ParseString, NullTextGivesNoElements) {
     xml::ParseResult r = ParseString(static_cast<const char*>(nullptr));

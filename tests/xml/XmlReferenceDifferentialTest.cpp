@@ -533,22 +533,22 @@ TEST(XmlReferenceDifferentialTest, ReferenceAgreesWithTheDescribedOutcomes) {
     };
     const Case cases[] = {
         {"<leaf><stems/></leaf>", 0, 0, 0},
-        {"<a></b>", 6, 1, 8},
+        {"<a></b>", 6, 1, 4},
         {"only text", 11, 0, 0},
         {"<!-- c --> text", 11, 0, 0},
-        {"<leaf>&#x100;</leaf>", 13, 1, 16},
-        {"<leaf>&bogus;</leaf>", 12, 1, 16},
+        {"<leaf>&#x100;</leaf>", 13, 1, 7},
+        {"<leaf>&bogus;</leaf>", 12, 1, 7},
         {"", 11, 0, 0},
         {"<doc/>", 11, 0, 0},
         {"<doc><leaf/></doc>", 0, 0, 0},
-        {"<leaf><a></b></leaf>", 6, 1, 14},
-        {"<leaf><a><b></a>\n</leaf>", 1, 1, 17},
+        {"<leaf><a></b></leaf>", 6, 1, 10},
+        {"<leaf><a><b></a>\n</leaf>", 1, 1, 13},
         {"<leaf>\n<a>", 1, 2, 4},
-        {"<leaf x=\"&#x41;\" y=&#256;/>", 13, 1, 26},
-        {"<leaf><!-- open", 7, 1, 11},
+        {"<leaf x=\"&#x41;\" y=&#256;/>", 13, 1, 20},
+        {"<leaf><!-- open", 7, 1, 7},
         {"<leaf><", 4, 1, 8},
-        {"<leaf></>", 5, 1, 10},
-        {"<leaf x=>", 8, 1, 10},
+        {"<leaf></>", 5, 1, 9},
+        {"<leaf x=>", 8, 1, 9},
         {"text &amp <leaf/>", 11, 0, 0}, // code 2 replaces the 12: no element came before
     };
     for (const Case& c : cases) {

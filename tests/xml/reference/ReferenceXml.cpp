@@ -139,7 +139,8 @@ private:
     std::size_t errorAt = 0;
     bool haveMissing = false;
     std::size_t missingAt = 0;
-    std::string pending; // name of an end tag that closes enclosing elements
+    std::string pending;       // name of an end tag that closes enclosing elements
+    std::size_t pendingAt = 0; // its "<"
 
     // Next character start; a character never reaches over the terminating zero.
     std::size_t Advance(std::size_t p) const {
@@ -166,10 +167,10 @@ private:
         }
     }
 
-    // Errors are reported at the reading position: just past the token that raised them.
-    Exit Fail(int code) {
+    // Errors are reported at the first character of the token or entity that raised them.
+    Exit Fail(int code, std::size_t at) {
         error = code;
-        errorAt = pos;
+        errorAt = at;
         return Exit::Stop;
     }
 
@@ -307,7 +308,7 @@ private:
                 }
                 if (digits > 0 && q < end && s[q] == ';') {
                     if (value >= 256) {
-                        Fail(13);
+                        Fail(13, p);
                         return false;
                     }
                     out.push_back(static_cast<char>(static_cast<unsigned char>(value)));
@@ -315,7 +316,7 @@ private:
                     continue;
                 }
             }
-            Fail(12);
+            Fail(12, p);
             return false;
         }
         return true;
@@ -375,7 +376,7 @@ private:
             at = Find(t.end, m.close);
         }
         if (at == std::string::npos)
-            return Fail(7);
+            return Fail(7, t.start);
         node.clears.push_back({m.open, s.substr(t.end, at - t.end), close});
         node.order.emplace_back(Kind::Clear, static_cast<int>(node.clears.size() - 1));
         pos = at + close.size();
@@ -425,7 +426,7 @@ private:
                 if (u.kind == Tok::Equals) {
                     Token v = Next();
                     if (v.kind != Tok::Text && v.kind != Tok::Quoted)
-                        return Fail(8);
+                        return Fail(8, v.start);
                     std::size_t b = v.kind == Tok::Quoted ? v.inner : v.start;
                     std::size_t e = v.kind == Tok::Quoted ? v.end - 1 : v.end;
                     if (declaration && e > b && s[e - 1] == '?')
@@ -443,13 +444,13 @@ private:
                     t = u;
                     continue;
                 }
-                return Fail(8);
+                return Fail(8, u.start);
             }
             if (t.kind == Tok::ShortClose || (t.kind == Tok::TagEnd && declaration))
                 return Exit::Closed;
             if (t.kind == Tok::TagEnd)
                 break;
-            return Fail(8);
+            return Fail(8, t.start);
         }
         return Content(node);
     }
@@ -461,8 +462,8 @@ private:
             while (s[p] != 0 && s[p] != '<')
                 p = Advance(p);
             pos = p;
-            // The markup is read before the text is stored: a bad reference in the text is
-            // reported at the reading position after the markup.
+            // The markup is read before the text is stored, so a bad reference in the text
+            // stops the parse before the markup's own errors.
             Token t = Next();
             if (t.kind == Tok::End) {
                 // Only markup stores the text before it: a trailing run is dropped.
@@ -483,34 +484,35 @@ private:
             case Tok::DeclStart: {
                 Token name = Next();
                 if (name.kind != Tok::Text)
-                    return Fail(4);
+                    return Fail(4, name.start);
                 exit = Element(node, t.kind == Tok::DeclStart, name);
                 break;
             }
             case Tok::EndTagStart: {
                 Token name = Next();
                 if (name.kind != Tok::Text)
-                    return Fail(5);
+                    return Fail(5, name.start);
                 Token close = Next();
                 if (close.kind != Tok::TagEnd)
-                    return Fail(5);
+                    return Fail(5, close.start);
                 std::string endName = TextOf(name);
                 if (node.named && EndMatches(node.name, endName))
                     return Exit::Closed;
-                Missing(pos);
+                Missing(t.start);
                 if (!node.named) // the unnamed root never closes: it is where the search ends
-                    return Fail(6);
+                    return Fail(6, t.start);
                 pending = endName;
+                pendingAt = t.start;
                 return Exit::Pending;
             }
             default:
-                return Fail(8); // not reached: content markup always starts with "<"
+                return Fail(8, t.start); // not reached: content markup always starts with "<"
             }
             if (exit == Exit::Stop || exit == Exit::End)
                 return exit;
             if (exit == Exit::Pending) {
                 if (!node.named)
-                    return Fail(6);
+                    return Fail(6, pendingAt);
                 if (EndMatches(node.name, pending)) {
                     pending.clear();
                     return Exit::Closed;
