@@ -5,11 +5,15 @@
 #include "CurveText.h"
 #include "StemFields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr const char* kDoctype = "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                 "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
 
 constexpr const char* kFrameLine =
     "<rect x='0' y='0' width='512' height='256' "
@@ -32,6 +36,21 @@ bool WriteAll(const std::vector<std::pair<std::string, std::string>>& files, std
         }
     }
     return all;
+}
+
+std::string Header(int viewWidth, int viewHeight, const std::string& width,
+                   const std::string& height) {
+    std::string viewBox = "0 0 " + std::to_string(viewWidth) + " " + std::to_string(viewHeight);
+    return std::string(kDoctype) + "<svg width=\"" + width + "\" height=\"" + height +
+           "\" viewBox=\"" + viewBox +
+           "\"  xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
+}
+
+// A length of view-box units at a quarter millimetre each, e.g. "170mm" or "170.25mm".
+std::string QuarterMillimetres(int units) {
+    static const char* const kQuarters[] = {"", ".25", ".5", ".75"};
+    units = std::max(units, 0);
+    return std::to_string(units / 4) + kQuarters[units % 4] + "mm";
 }
 
 std::string CurveFile(const graphics::BezierPath& path, bool frame) {
@@ -57,11 +76,12 @@ std::string ShortestText(double value) {
 } // namespace
 
 std::string SvgHeader(int viewWidth, int viewHeight) {
-    return "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-           "<svg width=\"20cm\" height=\"16cm\" viewBox=\"0 0 " +
-           std::to_string(viewWidth) + " " + std::to_string(viewHeight) +
-           "\"  xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
+    return Header(viewWidth, viewHeight, "20cm", "16cm");
+}
+
+std::string LeafSvgHeader(int viewWidth, int viewHeight) {
+    return Header(viewWidth, viewHeight, QuarterMillimetres(viewWidth),
+                  QuarterMillimetres(viewHeight));
 }
 
 std::string StemSvg(const GeneratedStem& node, int height, StemSvgMode mode) {
@@ -87,14 +107,14 @@ std::string StemSvg(const GeneratedStem& node, int height, StemSvgMode mode) {
 }
 
 std::string LeafSvgText(const GeneratedLeaf& leaf, int width, int height) {
-    return SvgHeader(width, height) + LeafContent(leaf, height) + "</svg>";
+    return LeafSvgHeader(width, height) + LeafContent(leaf, height) + "</svg>";
 }
 
 std::string LeafSvgText(const GeneratedLeaf& leaf, int height, const SvgView& view) {
     std::string transform;
     for (double value : view.matrix)
         transform += (transform.empty() ? "" : " ") + ShortestText(value);
-    return SvgHeader(view.width, view.height) + "<g transform=\"matrix(" + transform + ")\">" +
+    return LeafSvgHeader(view.width, view.height) + "<g transform=\"matrix(" + transform + ")\">" +
            LeafContent(leaf, height) + "</g></svg>";
 }
 

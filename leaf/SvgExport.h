@@ -8,8 +8,12 @@
 #include <array>
 #include <string>
 
-// Document header with the given view box size ("0 0 width height").
+// Document header with the given view box size ("0 0 width height") on the 20 by 16 cm page
+// the parameter-curve files have always had.
 std::string SvgHeader(int viewWidth, int viewHeight);
+// The leaf export's header: a quarter millimetre per unit, so the page keeps the view box's
+// aspect and no viewer letterboxes or squeezes it (680 by 500: 170mm by 125mm).
+std::string LeafSvgHeader(int viewWidth, int viewHeight);
 
 // Which outlines of a stem tree StemSvg writes.
 enum class StemSvgMode {

@@ -49,6 +49,20 @@ TEST(SvgExport, HeaderIsTheDocumentedText) {
                                    "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n");
 }
 
+// The leaf page is the view box at a quarter millimetre a unit, whatever its size.
+TEST(SvgExport, LeafPageKeepsTheViewBoxAspect) {
+    struct Case {
+        int width, height;
+        const char* page;
+    } cases[] = {
+        {680, 500, "width=\"170mm\" height=\"125mm\" viewBox=\"0 0 680 500\""},
+        {1361, 2, "width=\"340.25mm\" height=\"0.5mm\" viewBox=\"0 0 1361 2\""},
+        {3, 0, "width=\"0.75mm\" height=\"0mm\" viewBox=\"0 0 3 0\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(LeafSvgHeader(c.width, c.height).find(c.page), std::string::npos) << c.page;
+}
+
 TEST(SvgExport, PlainRootGivesItsTwoPathsAndTheWholeTargetAsViewBox) {
     GeneratedLeaf leaf;
     leaf.root = Stem(false);
@@ -59,7 +73,7 @@ TEST(SvgExport, PlainRootGivesItsTwoPathsAndTheWholeTargetAsViewBox) {
     EXPECT_NE(text.find("fill=\"#804010\""), std::string::npos);
     EXPECT_NE(text.find(" M10.00,444.00 "), std::string::npos); // 500 - 56
     EXPECT_EQ(text.substr(text.size() - 6), "</svg>");
-    EXPECT_EQ(LeafSvgText(GeneratedLeaf{}, 680, 500), SvgHeader(680, 500) + "</svg>");
+    EXPECT_EQ(LeafSvgText(GeneratedLeaf{}, 680, 500), LeafSvgHeader(680, 500) + "</svg>");
 }
 
 TEST(SvgExport, CombinedStemsSplitIntoBladeAndVeinGroups) {
@@ -129,7 +143,7 @@ std::string P(const std::unique_ptr<graphics::BezierPath>& path, float height) {
 
 const char* const kLeafHeader = "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
                                 "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-                                "<svg width=\"20cm\" height=\"16cm\" viewBox=\"0 0 680 500\"  "
+                                "<svg width=\"170mm\" height=\"125mm\" viewBox=\"0 0 680 500\"  "
                                 "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
 
 } // namespace
