@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
+#include <ios>
 
 namespace {
 
@@ -35,15 +35,16 @@ TEST_P(Regression, MatchesPinnedHashes) {
     std::uint64_t geometry = leaftest::GeometryHash(leaf);
     std::uint64_t outlineHash = leaftest::PixelHash(outline);
     std::uint64_t fillHash = leaftest::PixelHash(fill);
-    std::printf("%s: stems %d geometry 0x%016llxull outline 0x%016llxull fill 0x%016llxull\n",
-                pin.name, leaf.stemCount, static_cast<unsigned long long>(geometry),
-                static_cast<unsigned long long>(outlineHash),
-                static_cast<unsigned long long>(fillHash));
     EXPECT_FALSE(leaf.truncated);
     EXPECT_EQ(leaf.stemCount, pin.stems);
     EXPECT_EQ(geometry, pin.geometry);
     EXPECT_EQ(outlineHash, pin.outline);
     EXPECT_EQ(fillHash, pin.fill);
+    // The new pins, ready to paste, when an intended change moved them.
+    if (HasFailure())
+        ADD_FAILURE() << "stems " << leaf.stemCount << std::hex << std::showbase << ", geometry "
+                      << geometry << "ull, outline " << outlineHash << "ull, fill " << fillHash
+                      << "ull";
 }
 
 INSTANTIATE_TEST_SUITE_P(
