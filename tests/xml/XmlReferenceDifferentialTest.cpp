@@ -1,8 +1,8 @@
 // Compares the XML reader with the plain reference reader on generated and hand-picked
 // documents: error code, line and column, and on success the whole tree in document order.
 #include "Encoding.h"
+#include "ReferenceXml.h"
 #include "Xml.h"
-#include "reference/ReferenceXml.h"
 
 #include <gtest/gtest.h>
 
