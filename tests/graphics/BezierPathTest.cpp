@@ -1,7 +1,9 @@
 // Tests of the Bezier path model: structure and keys, measuring, sampling, flattening,
 // transformations, the editing operations and behaviour on broken coordinates.
 #include "BezierPath.h"
+
 #include "Random.h"
+#include "ReferencePath.h"
 
 #include <gtest/gtest.h>
 
@@ -88,79 +90,20 @@ float Dist(float ax, float ay, float bx, float by) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// ---- Unbounded reference versions of the adaptive algorithms --------------------------
-
-float RefSegmentLength(const BezierSegment& s) {
-    Vec2 prev = BezierPath::PointAt(s, 0.0f);
-    float t = 0.01f, step = 0.01f, len = 0.0f;
-    while (t < 1.0f) {
-        Vec2 p = BezierPath::PointAt(s, t);
-        float h = Dist(p.x, p.y, prev.x, prev.y);
-        if (h > 0.5f) {
-            t = t - step;
-            step = step / 2.0f;
-        } else {
-            if (h < 0.25f)
-                step = 2.0f * step;
-            prev = p;
-            len += h;
-        }
-        t = t + step;
-    }
-    Vec2 e = BezierPath::PointAt(s, 1.0f);
-    return len + Dist(e.x, e.y, prev.x, prev.y);
-}
-
-float RefParameterAt(const BezierPath& path, float d) {
-    const BezierSegment& s = *path.SegmentAt(d);
-    float local = d - s.startDistance;
-    Vec2 prev = BezierPath::PointAt(s, 0.0f);
-    float t = 0.01f, step = 0.01f, sum = 0.0f;
-    while (t < 1.0f) {
-        Vec2 p = BezierPath::PointAt(s, t);
-        float h = Dist(p.x, p.y, prev.x, prev.y);
-        if (h > 0.5f) {
-            t = t - step;
-            step = step / 2.0f;
-        } else {
-            if (h < 0.25f)
-                step = 2.0f * step;
-            prev = p;
-            sum += h;
-            if (sum > local)
-                return t;
-        }
-        t = t + step;
-    }
-    return t;
-}
-
-void RefRefine(const BezierSegment& s, float a, float b, Vec2 pa, Vec2 pb, std::vector<Vec2>& out) {
-    float m = (a + b) / 2.0f;
-    Vec2 mid = BezierPath::PointAt(s, m);
-    Vec2 q1 = BezierPath::PointAt(s, a + (b - a) / 3.0f);
-    Vec2 q2 = BezierPath::PointAt(s, a + 2.0f * (b - a) / 3.0f);
-    float threshold = 0.18f / Dist(pb.x, pb.y, pa.x, pa.y);
-    float left = std::fabs(std::atan((q2.y - pa.y) / (q2.x - pa.x)) -
-                           std::atan((q1.y - pa.y) / (q1.x - pa.x)));
-    if (!(left < threshold))
-        RefRefine(s, a, m, pa, mid, out);
-    out.push_back(mid);
-    float right = std::fabs(std::atan((pb.y - q1.y) / (pb.x - q1.x)) -
-                            std::atan((pb.y - q2.y) / (pb.x - q2.x)));
-    if (!(right < threshold))
-        RefRefine(s, m, b, mid, pb, out);
-}
-
-std::vector<Vec2> RefFlatten(const BezierPath& path) {
-    std::vector<Vec2> out;
-    for (BezierSegment* s : SegmentsInPathOrder(path)) {
-        out.push_back({s->start->x, s->start->y});
-        RefRefine(*s, 0.0f, 1.0f, BezierPath::PointAt(*s, 0.0f), BezierPath::PointAt(*s, 1.0f),
-                  out);
-        out.push_back({s->end->x, s->end->y});
-    }
-    return out;
+// The same curve as the plain reference path, whose walks have no bounds.
+reference::ReferencePath ToReference(const BezierPath& path) {
+    auto copy = [](const BezierPoint& p) {
+        reference::RefPoint r;
+        r.x = p.x;
+        r.y = p.y;
+        r.randx = p.randx;
+        r.randy = p.randy;
+        return r;
+    };
+    reference::ReferencePath r(path.FirstPoint()->x, path.FirstPoint()->y);
+    for (BezierSegment* s : SegmentsInPathOrder(path))
+        r.AddSegment(copy(s->control1), copy(s->control2), copy(*s->end));
+    return r;
 }
 
 float Unit() {
@@ -343,13 +286,17 @@ TEST(BezierPathLength, PathWithoutSegments) {
 // The safety bounds of the walks and of the flattening must not change any ordinary result.
 TEST(BezierPathLength, BoundsLeaveOrdinaryCurvesBitIdentical) {
     for (auto& path : OrdinaryCurves()) {
+        reference::ReferencePath unbounded = ToReference(*path);
         float total = path->Length();
-        for (BezierSegment* s : SegmentsInPathOrder(*path))
-            EXPECT_EQ(s->length, RefSegmentLength(*s));
+        EXPECT_EQ(total, unbounded.Length());
+        std::vector<BezierSegment*> segments = SegmentsInPathOrder(*path);
+        for (std::size_t i = 0; i < segments.size(); ++i)
+            EXPECT_EQ(segments[i]->length, unbounded.Segment(unbounded.segments.ordered[i]).length);
         for (float f : {0.0f, 0.1f, 0.33f, 0.5f, 0.77f, 0.999f, 1.5f})
-            EXPECT_EQ(path->ParameterAt(total * f), RefParameterAt(*path, total * f)) << f;
+            EXPECT_EQ(path->ParameterAt(total * f), unbounded.ParameterAt(total * f)) << f;
         path->Flatten();
-        std::vector<Vec2> ref = RefFlatten(*path);
+        unbounded.Flatten();
+        const std::vector<reference::RefVec>& ref = unbounded.polyline;
         ASSERT_EQ(path->polyline.size(), ref.size());
         for (size_t i = 0; i < ref.size(); ++i) {
             EXPECT_EQ(path->polyline[i].x, ref[i].x);

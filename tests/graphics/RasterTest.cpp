@@ -1,11 +1,11 @@
 // Rasterizer behaviour: rectangle clipping, blending, dashed lines, strokes, polygon fills and
-// path drawing, checked pixel by pixel and against plain reference versions of the algorithms.
+// path drawing, checked pixel by pixel and against the plain reference rasterizer.
 #include "Raster.h"
 #include "DrawPath.h"
 
 #include "CoverageBuffer.h"
-#include "LinkedList.h"
 #include "Random.h"
+#include "ReferenceRaster.h"
 
 #include <gtest/gtest.h>
 
@@ -72,165 +72,6 @@ int Differences(DrawingSurface& actual, DrawingSurface& expected) {
                                   << Pixel(actual, x, y) << " instead of " << Pixel(expected, x, y);
             }
     return count;
-}
-
-// ---- Plain reference versions, written straight from the algorithm with no shortcuts ----
-
-struct _structint {
-    int value = 0;
-};
-
-std::uint8_t Trunc8(float v) {
-    return static_cast<std::uint8_t>(v);
-}
-
-// The column walk: every edge tested in every column, crossings sorted through a list of 35
-// records keyed with SetOrder.
-void ReferenceFill(DrawingSurface& image, const std::vector<Vec2>& pts, std::uint32_t colour) {
-    const std::size_t n = pts.size();
-    if (n < 3)
-        return;
-    const float alpha = static_cast<float>(colour >> 24);
-    const float a = alpha / 255.0f;
-    const float src[3] = {std::trunc((colour & 0xff) * a), std::trunc(((colour >> 8) & 0xff) * a),
-                          std::trunc(((colour >> 16) & 0xff) * a)};
-    struct Edge {
-        float x1, y1, minx, maxx, dx, slope;
-    };
-    std::vector<Edge> edges;
-    float minX = pts[0].x, maxX = pts[0].x;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 p = pts[i], q = pts[(i + 1) % n];
-        edges.push_back({p.x, p.y, std::min(p.x, q.x), std::max(p.x, q.x), q.x - p.x,
-                         (q.y - p.y) / (q.x - p.x)});
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-    }
-    LinkedList<_structint> list;
-    _structint records[35];
-    LinkedListNode<_structint>* nodes[35];
-    for (int i = 0; i < 35; ++i)
-        nodes[i] = list.Add(&records[i]);
-    const float height = static_cast<float>(image.height);
-    auto paint = [&](int x, int row, float k) {
-        if (row == 0)
-            return;
-        std::uint8_t* p = image.At(x, row);
-        if (k == 1.0f && a == 1.0f) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = Trunc8(src[c]);
-            p[3] = static_cast<std::uint8_t>(colour >> 24);
-            return;
-        }
-        for (int c = 0; c < 3; ++c)
-            p[c] = Trunc8(src[c] * k + p[c] * (1.0f - a * k));
-        p[3] = Trunc8(std::min(255.0f, p[3] + std::trunc(alpha * a * k)));
-    };
-    const int first = std::max(0, static_cast<int>(minX));
-    const int end = std::min(image.width, static_cast<int>(maxX));
-    for (int x = first; x < end; ++x) {
-        const float fx = static_cast<float>(x);
-        float found[35];
-        int count = 0;
-        for (const Edge& e : edges)
-            if (std::trunc(e.minx) < fx && fx <= e.maxx && e.dx != 0.0f && count < 35)
-                found[count++] = (fx - e.x1) * e.slope + e.y1;
-        for (int i = 0; i < 35; ++i)
-            list.SetOrder(nodes[i], i < count ? found[i] : height + 1.0f);
-        float y[35];
-        auto ordered = list.OrderedFirst();
-        for (int i = 0; i < count; ++i)
-            y[i] = ordered.NextNode()->order;
-        for (int i = count % 2; i + 1 < count; i += 2) {
-            const float ya = y[i], yb = y[i + 1];
-            float from = ya;
-            if (ya != std::trunc(ya)) {
-                if (0.0f < ya && ya <= height - 1.0f) {
-                    paint(x, static_cast<int>(ya), 1.0f - (ya - std::trunc(ya)));
-                    from = std::trunc(ya) + 1.0f;
-                } else {
-                    from = std::trunc(ya + 1.0f); // rows are whole numbers
-                }
-            }
-            for (float i = from; i < std::trunc(yb); i += 1.0f)
-                if (0.0f < i && i <= height - 1.0f)
-                    paint(x, static_cast<int>(i), 1.0f);
-            if (yb != std::trunc(yb) && 0.0f < yb && yb <= height - 1.0f)
-                paint(x, static_cast<int>(yb), yb - std::trunc(yb));
-        }
-    }
-}
-
-// The stroke: every step of every segment sampled into a fresh coverage grid of the box.
-void ReferenceStroke(DrawingSurface& image, const std::vector<Vec2>& pts, std::uint32_t colour,
-                     float width) {
-    if (pts.size() < 2 || width == 0.0f)
-        return;
-    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
-    for (const Vec2& p : pts) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    const int x0 = std::max(0, static_cast<int>(minX - 2 * width));
-    const int y0 = std::max(0, static_cast<int>(minY - 2 * width));
-    const int x1 = std::min(image.width - 1, static_cast<int>(maxX + 2 * width));
-    const int y1 = std::min(image.height - 1, static_cast<int>(maxY + 2 * width));
-    if (x1 < x0 || y1 < y0)
-        return;
-    const int bw = x1 - x0 + 1;
-    std::vector<float> cover(static_cast<std::size_t>(bw) * (y1 - y0 + 1), 0.0f);
-    std::vector<int> tags(cover.size(), 0);
-    float r = (width - 1.0f) / 2.0f;
-    const float f = r - std::trunc(r);
-    const bool outer = f > 0.0f;
-    if (outer)
-        r = std::ceil(r);
-    auto cell = [&](int x, int y, float weight, int k) {
-        if (x < x0 || x > x1 || y < y0 || y > y1)
-            return;
-        const std::size_t i = static_cast<std::size_t>(y - y0) * bw + (x - x0);
-        if (tags[i] == k)
-            cover[i] = std::min(1.0f, cover[i] + weight);
-        else if (weight > cover[i])
-            cover[i] = weight, tags[i] = k;
-    };
-    for (std::size_t k = 1; k < pts.size(); ++k) {
-        const Vec2 a = pts[k - 1], b = pts[k];
-        const float L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-        const float ux = (b.x - a.x) / L, uy = (b.y - a.y) / L;
-        const float nx = -uy, ny = ux;
-        for (int s = 0; s < std::ceil(L); ++s)
-            for (float o = -r; o <= r; o += 1.0f) {
-                float w = outer && (o == -r || o == r) ? f : 1.0f;
-                if (s > L)
-                    w *= L + 1.0f - s;
-                const float qx = a.x + s * ux + o * nx, qy = a.y + s * uy + o * ny;
-                const float fx = qx - std::floor(qx), fy = qy - std::floor(qy);
-                float bx[2] = {1.0f - fx, fx}, by[2] = {1.0f - fy, fy};
-                if (w < 1.0f)
-                    bx[0] *= w, bx[1] *= w, by[0] *= w, by[1] *= w;
-                for (int j = 0; j < (fy > 0.0f ? 2 : 1); ++j)
-                    for (int i = 0; i < (fx > 0.0f ? 2 : 1); ++i) {
-                        float weight = bx[i] * by[j];
-                        if (w < 1.0f)
-                            weight *= w;
-                        cell(static_cast<int>(std::floor(qx)) + i,
-                             static_cast<int>(std::floor(qy)) + j, weight, static_cast<int>(k));
-                    }
-            }
-    }
-    const float c[4] = {float(colour & 0xff), float((colour >> 8) & 0xff),
-                        float((colour >> 16) & 0xff), float(colour >> 24)};
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const float k = cover[static_cast<std::size_t>(y - y0) * bw + (x - x0)];
-            if (k <= 0.0f)
-                continue;
-            std::uint8_t* p = image.At(x, y);
-            p[3] = Trunc8(std::min(255.0f, p[3] + c[3] * k));
-            for (int ch = 0; ch < 3; ++ch)
-                p[ch] = Trunc8(c[ch] * k + p[ch] * (1.0f - k));
-        }
 }
 
 // A wobbly closed leaf-like outline around (cx, cy).
@@ -442,7 +283,7 @@ TEST(StrokePolyline, MatchesThePlainStrokeOnRandomPolylines) {
         DrawingSurface actual = Surface(80, 60, round % 4 == 0 ? 0 : 255);
         DrawingSurface expected = actual;
         graphics::StrokePolyline(actual, pts, colour, width);
-        ReferenceStroke(expected, pts, colour, width);
+        reference::StrokePolyline(expected, pts, colour, width);
         ASSERT_EQ(Differences(actual, expected), 0) << "round " << round;
     }
 }
@@ -457,7 +298,7 @@ TEST(StrokePolyline, LongOffImageSegmentsDrawTheSameAsUnclipped) {
         DrawingSurface actual = Surface(80, 60, 255);
         DrawingSurface expected = actual;
         graphics::StrokePolyline(actual, pts, 0xff000000u, 2.0f);
-        ReferenceStroke(expected, pts, 0xff000000u, 2.0f);
+        reference::StrokePolyline(expected, pts, 0xff000000u, 2.0f);
         EXPECT_EQ(Differences(actual, expected), 0);
         EXPECT_NE(Hash(actual), Hash(Surface(80, 60, 255)));
     }
@@ -552,7 +393,7 @@ TEST(FillPolygon, OnlyTheFirst35CrossingsOfAColumnCount) {
     DrawingSurface actual = Surface(40, 90, 0);
     DrawingSurface expected = actual;
     graphics::FillPolygon(actual, comb, 0xffffffffu);
-    ReferenceFill(expected, comb, 0xffffffffu);
+    reference::FillPolygon(expected, comb, 0xffffffffu);
     EXPECT_EQ(Differences(actual, expected), 0);
     // Crossings 2, 4, ..., 70 are used: odd, so 2 is dropped and the bands invert.
     EXPECT_EQ(Pixel(actual, 10, 2), 0u);
@@ -581,7 +422,7 @@ TEST(FillPolygon, MatchesThePlainColumnWalkOnRandomPolygons) {
         DrawingSurface actual = Surface(90, 70, round % 2 ? 0 : 255);
         DrawingSurface expected = actual;
         graphics::FillPolygon(actual, pts, colour);
-        ReferenceFill(expected, pts, colour);
+        reference::FillPolygon(expected, pts, colour);
         ASSERT_EQ(Differences(actual, expected), 0) << "round " << round;
     }
 }
@@ -631,7 +472,7 @@ TEST(Raster, FilledAndStrokedShapeIsPixelExact) {
     DrawingSurface actual = Surface(200, 150, 255);
     DrawingSurface expected = actual;
     draw(actual, graphics::FillPolygon, graphics::StrokePolyline);
-    draw(expected, ReferenceFill, ReferenceStroke);
+    draw(expected, reference::FillPolygon, reference::StrokePolyline);
     EXPECT_EQ(Differences(actual, expected), 0);
     EXPECT_EQ(Hash(actual), 0x309e577d4325643bull);
 }
