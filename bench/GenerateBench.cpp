@@ -1,34 +1,38 @@
-// Time to grow and to fill a leaf, per leaf and per stem, for three documents; the cyclic
-// runs show that cost grows linearly with the number of stems.
+// Time to grow and to fill a leaf, per leaf and per stem, for the default leaf and the example
+// leaves; the cyclic runs show that cost grows linearly with the number of stems.
 #include "FillGeneratedStem.h"
+#include "LeafFile.h"
 #include "LeafGenerator.h"
-#include "LeafTestDocuments.h"
 #include "Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <string>
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<LeafDocument>()>;
+const char* const kLeaves[] = {"new.leaf.xml", "examples/pinnate-fern.xml",
+                               "examples/palmate-lobes.xml", "examples/branching-twig.xml",
+                               "examples/willow-twig.xml"};
+constexpr int kLeafCount = static_cast<int>(std::size(kLeaves));
 
-const Maker& Document(int index) {
-    static const Maker makers[] = {
-        [] { return std::make_unique<LeafDocument>(); },
-        leaftest::ThreeLevelLeaf,
-        leaftest::PalmateLeaf,
-    };
-    return makers[index];
-}
-
-const char* Name(int index) {
-    static const char* names[] = {"single", "three-level", "palmate"};
-    return names[index];
+// The leaf file of a benchmark argument; a file that does not load ends the run.
+std::unique_ptr<LeafDocument> Document(std::int64_t index) {
+    std::string path = std::string(FRONDEL_ASSETS_DIR) + "/" + kLeaves[index];
+    LeafLoadResult loaded = OpenDocument(path, 1);
+    if (!loaded.document) {
+        std::fprintf(stderr, "%s", loaded.error.c_str());
+        std::exit(1);
+    }
+    return std::move(loaded.document);
 }
 
 void BM_Generate(benchmark::State& state) {
-    auto doc = Document(static_cast<int>(state.range(0)))();
+    auto doc = Document(state.range(0));
     graphics::DrawingSurface target(680, 500);
     std::int64_t stems = 0;
     Random::SRand(1);
@@ -38,15 +42,15 @@ void BM_Generate(benchmark::State& state) {
         stems += leaf.stemCount;
         benchmark::DoNotOptimize(leaf.root.get());
     }
-    state.SetLabel(Name(static_cast<int>(state.range(0))));
+    state.SetLabel(kLeaves[state.range(0)]);
     state.counters["stems/leaf"] = static_cast<double>(stems) / state.iterations();
     state.counters["per stem"] = benchmark::Counter(
         static_cast<double>(stems), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Generate)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generate)->DenseRange(0, kLeafCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_FillGeneratedStem(benchmark::State& state) {
-    auto doc = Document(static_cast<int>(state.range(0)))();
+    auto doc = Document(state.range(0));
     graphics::DrawingSurface target(680, 500), image(680, 500);
     Random::SRand(1);
     GeneratedLeaf leaf = Generate(*doc, target);
@@ -55,13 +59,13 @@ void BM_FillGeneratedStem(benchmark::State& state) {
         FillGeneratedStem(leaf, image);
         benchmark::DoNotOptimize(image.pixels.data());
     }
-    state.SetLabel(Name(static_cast<int>(state.range(0))));
+    state.SetLabel(kLeaves[state.range(0)]);
     state.counters["stems/leaf"] = leaf.stemCount;
     state.counters["per stem"] =
         benchmark::Counter(static_cast<double>(leaf.stemCount) * state.iterations(),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FillGeneratedStem)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillGeneratedStem)->DenseRange(0, kLeafCount - 1)->Unit(benchmark::kMillisecond);
 
 // A self-referencing level cut off at a growing stem limit: time per stem stays flat.
 void BM_GenerateCyclic(benchmark::State& state) {
