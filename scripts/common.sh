@@ -1,4 +1,4 @@
-# Shared by the set-up scripts: dependency installation and failure reporting.
+# Shared by the set-up scripts: dependency installation, configuring and building.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc)}"
@@ -26,9 +26,16 @@ install_missing() {
         || fail "could not install: ${missing[*]}"
 }
 
-# configure_build DIR [cmake options...]
-configure_build() {
+# configure DIR [cmake options...]
+configure() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null || fail "cmake configure of $dir failed"
-    cmake --build "$dir" -j "$JOBS" || fail "build in $dir failed"
+}
+
+# build DIR [targets...] : everything, or only the named targets and what they need.
+build() {
+    local dir="$1"; shift
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$dir" -j "$JOBS" "${targets[@]}" || fail "build in $dir failed"
 }
