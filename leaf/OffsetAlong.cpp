@@ -141,7 +141,8 @@ bool OffsetAlong(BezierPath& guide, BezierPath& profile, const BezierPath* modif
         return false;
     AlignProfile(guide, profile, lg, lp);
     lg = guide.Length();
-    Layout at{guide, modifier, width, side == 0 ? 1.5707964f : -1.5707964f, coverage * lg / w};
+    const float quarterTurn = graphics::kPi / 2.0f;
+    Layout at{guide, modifier, width, side == 0 ? quarterTurn : -quarterTurn, coverage * lg / w};
     if (!std::isfinite(at.scale))
         return false;
     std::vector<Fitted> fitted;
