@@ -2,80 +2,55 @@
 // document as the reader builds it for references, reachability, curves and angle ranges.
 #include "LeafFileCheck.h"
 
+#include "AsciiText.h"
 #include "LeafDocument.h"
 #include "LeafFile.h"
 #include "NumberText.h"
+#include "StemFields.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace {
 
 enum class Kind { Int, Bool, Float, Text, Curve, Group, Substems };
 
-struct Key {
-    std::string_view name;
-    Kind kind;
-};
-
-constexpr Key kStemKeys[] = {
-    {"id", Kind::Int},
-    {"name", Kind::Text},
-    {"curvature", Kind::Curve},
-    {"power", Kind::Curve},
-    {"shape", Kind::Curve},
-    {"thickness", Kind::Curve},
-    {"stemspacing", Kind::Curve},
-    {"straighten", Kind::Curve},
-    {"angle", Kind::Curve},
-    {"length_power", Kind::Curve},
-    {"margin", Kind::Curve},
-    {"marginstrength", Kind::Curve},
-    {"combined", Kind::Bool},
-    {"sprout", Kind::Float},
-    {"maxlength", Kind::Float},
-    {"veinlength", Kind::Float},
-    {"distribution", Kind::Int},
-    {"hasblade", Kind::Bool},
-    {"hasvein", Kind::Bool},
-    {"relativespacing", Kind::Bool},
-    {"hasmargin", Kind::Bool},
-    {"marginsizeleafpower", Kind::Float},
-    {"marginsizerelation", Kind::Int},
-    {"relativemarginrepeat", Kind::Bool},
-    {"marginrepeat", Kind::Float},
-    {"tip", Kind::Bool},
-    {"anglerandomize", Kind::Group},
-    {"spacingrandomize", Kind::Group},
-    {"lengthrandomize", Kind::Group},
-    {"marginrepeatrandomize", Kind::Group},
-    {"levelstrengthrandomize", Kind::Group},
-    {"substems", Kind::Substems},
-};
 constexpr std::string_view kGroupMembers[] = {"rla", "rlbc", "rlbl", "rlbh"};
-constexpr std::string_view kGroupSuffixes[] = {"angle", "spacing", "length", "marginrepeat",
-                                               "levelstrength"};
 constexpr std::string_view kPointAttributes[] = {"x", "y", "randx", "randy"};
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if ((a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i]) != b[i])
-            return false;
-    return true;
-}
-
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+    while (!text.empty() && IsCSpace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r')))
+    while (!text.empty() && IsCSpace(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// What the reader makes of a stem's child element, from the stem-level field tables.
+std::optional<Kind> StemKeyKind(std::string_view name) {
+    if (EqualNoCase(name, "id"))
+        return Kind::Int;
+    if (EqualNoCase(name, "name"))
+        return Kind::Text;
+    if (EqualNoCase(name, "substems"))
+        return Kind::Substems;
+    for (const CurveField& field : CurveFields())
+        if (EqualNoCase(name, field.key))
+            return Kind::Curve;
+    for (const GroupField& field : GroupFields())
+        if (EqualNoCase(name, field.key))
+            return Kind::Group;
+    constexpr Kind kScalarKinds[] = {Kind::Float, Kind::Int, Kind::Bool}; // the variant's order
+    for (const ScalarField& field : ScalarFields())
+        if (EqualNoCase(name, field.key))
+            return kScalarKinds[field.member.index()];
+    return std::nullopt;
 }
 
 // The whole text is one finite decimal number.
@@ -146,7 +121,7 @@ private:
             xml::Element child = parent.GetChild(i);
             bool isKnown = false;
             for (std::string_view name : known)
-                isKnown = isKnown || SameNoCase(child.GetName(), name);
+                isKnown = isKnown || EqualNoCase(child.GetName(), name);
             if (isKnown)
                 f(child);
             else if (!child.IsDeclaration())
@@ -161,42 +136,33 @@ private:
     void Stem(const xml::Element& stem) {
         for (int i = 0; i < stem.ChildCount(); ++i) {
             xml::Element child = stem.GetChild(i);
-            const Key* key = StemKey(child.GetName());
+            std::optional<Kind> kind = StemKeyKind(child.GetName());
             if (child.IsDeclaration() || !IsFirstOfItsName(stem, child))
                 continue; // only the first of a name is read
-            if (!key && !IsFlatGroupKey(child.GetName()))
+            if (!kind && !IsFlatGroupKey(child.GetName()))
                 Unknown(child, stem);
-            else if (!key)
+            else if (!kind)
                 Number(child, Kind::Float);
-            else if (key->kind == Kind::Curve)
+            else if (*kind == Kind::Curve)
                 Curve(child);
-            else if (key->kind == Kind::Group)
+            else if (*kind == Kind::Group)
                 ForChildren(child, {"rla", "rlbc", "rlbl", "rlbh"}, [&](const xml::Element& m) {
                     if (IsFirstOfItsName(child, m))
                         Number(m, Kind::Float);
                 });
-            else if (key->kind == Kind::Substems)
+            else if (*kind == Kind::Substems)
                 ForChildren(child, {"substem"},
                             [&](const xml::Element& sub) { Number(sub, Kind::Int); });
-            else if (key->kind != Kind::Text)
-                Number(child, key->kind);
+            else if (*kind != Kind::Text)
+                Number(child, *kind);
         }
-    }
-
-    static const Key* StemKey(std::string_view name) {
-        for (const Key& key : kStemKeys)
-            if (SameNoCase(name, key.name))
-                return &key;
-        return nullptr;
     }
 
     // The older flat form of the group members, such as rlaangle.
     static bool IsFlatGroupKey(std::string_view name) {
         for (std::string_view member : kGroupMembers)
-            for (std::string_view suffix : kGroupSuffixes)
-                if (name.size() == member.size() + suffix.size() &&
-                    SameNoCase(name.substr(0, member.size()), member) &&
-                    SameNoCase(name.substr(member.size()), suffix))
+            for (const GroupField& field : GroupFields())
+                if (EqualNoCase(name, std::string(member) + field.flatSuffix))
                     return true;
         return false;
     }
@@ -219,13 +185,13 @@ private:
 
     void Curve(const xml::Element& curve) {
         ForChildren(curve, {"firstpoint", "segment"}, [&](const xml::Element& part) {
-            if (!SameNoCase(part.GetName(), "segment")) {
+            if (!EqualNoCase(part.GetName(), "segment")) {
                 if (IsFirstOfItsName(curve, part))
                     Point(part);
                 return;
             }
             ForChildren(part, {"controlpoint", "endpoint"}, [&](const xml::Element& point) {
-                if (SameNoCase(point.GetName(), "controlpoint") || IsFirstOfItsName(part, point))
+                if (EqualNoCase(point.GetName(), "controlpoint") || IsFirstOfItsName(part, point))
                     Point(point);
             });
         });
@@ -318,24 +284,15 @@ private:
     }
 
     void Curves(const xml::Element& stem, const StemLevel& level) {
-        const std::pair<std::string_view, const graphics::BezierPath*> curves[] = {
-            {"curvature", level.curvature.get()},
-            {"power", level.power.get()},
-            {"shape", level.shape.get()},
-            {"thickness", level.thickness.get()},
-            {"stemspacing", level.stemspacing.get()},
-            {"straighten", level.straighten.get()},
-            {"angle", level.angle.get()},
-            {"length_power", level.length_power.get()},
-            {"margin", level.margin.get()},
-            {"marginstrength", level.marginstrength.get()}};
-        for (const auto& [name, path] : curves) {
-            xml::Element element = stem.GetChild(name);
+        for (const CurveField& field : CurveFields()) {
+            const graphics::BezierPath* path = (level.*field.member).get();
+            xml::Element element = stem.GetChild(field.key);
             if (element.IsEmpty() || path->SegmentCount() > 0)
                 continue;
             bool empty = path->FirstPoint() == nullptr;
             Warn(element,
-                 "curve " + Tag(name) + (empty ? " has no points" : " has only its first point"),
+                 "curve " + Tag(field.key) +
+                     (empty ? " has no points" : " has only its first point"),
                  empty ? "used as an empty curve" : "used as a single point");
         }
     }
