@@ -39,12 +39,15 @@ void Checkbox::SetBlueprint(IWidgetBluePrint* look) {
 }
 
 void Checkbox::Draw() {
+    // The graphic goes into the widget layer: an element clears its caption layer before it
+    // prints, which would take a graphic drawn there with it.
+    GetLayer()->Clear();
     boxLayer->Clear();
     if (!visible || !container->IsVisible())
         return;
     IStateElement* element = IsEnabled() ? behavior.Shown() : behavior.DisabledElement();
     if (element)
-        element->Draw({*boxLayer, *boxLayer, *boxLayer, text, nullptr, width, height});
+        element->Draw({*GetLayer(), *boxLayer, *boxLayer, text, nullptr, width, height});
     Tick();
 }
 

@@ -3,6 +3,8 @@
 #include "BitmapFontResource.h"
 #include "ButtonBP.h"
 #include "ButtonElement.h"
+#include "CheckboxBP.h"
+#include "CheckboxStyleGroup.h"
 #include "CheckboxElement.h"
 #include "ElementCopy.h"
 #include "IWidgetObject.h"
@@ -374,6 +376,42 @@ TEST_F(LookDrawing, ButtonsMadeByALoadedBlueprintDrawItsLook) {
     ExpectAt(32, 30, Grey);
     ExpectAt(44, 37, Red);
     delete button;
+}
+
+// A box draws its graphic at the graphic's own size, even with no height of its own, and its
+// caption beside it inside the element's margins.
+TEST_F(LookDrawing, CheckboxesMadeByALoadedBlueprintDrawTheirBoxAndCaption) {
+    using looktest::Add;
+    using looktest::Id;
+    vxr::FolderResource root;
+    auto* font = Add(root, WhiteFont());
+    font->guid = Id(3);
+    auto* blueprint = Add<CheckboxBP>(root, 1);
+    auto group = std::make_unique<CheckboxStyleGroup>();
+    group->unchecked.Id(LookSlot::Normal) = Id(2);
+    auto* normal = Add<CheckboxElement>(*group, 2);
+    normal->values.fontGuid = Id(3);
+    normal->values.textColour = Red;
+    normal->values.textAlignment = LookAlign::Top | LookAlign::Left;
+    normal->values.marginLeft = 12;
+    normal->AddChild(looktest::Animation(10, 10, Grey));
+    blueprint->AddStyleGroup(std::move(group));
+    looktest::LoadedLooks looks(looktest::Write(root));
+    looks.Root().Prepare(*main);
+
+    VirtualFrame frame(ScreenWidth, ScreenHeight);
+    IWidgetObject* box = looks.Find<CheckboxBP>(1)->CreateWidget(frame, 10, 20, 60, 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetHeight(), 0);
+    box->SetText("ab");
+    frame.Draw();
+    DrawFrame();
+    EXPECT_EQ(Count(Grey), 10 * 10);
+    ExpectAt(10, 20, Grey);
+    ExpectAt(19, 29, Grey);
+    EXPECT_EQ(Count(Red), 5 * 8 + 6 * 8);
+    ExpectAt(22, 20, Red);
+    delete box;
 }
 
 TEST_F(LookDrawing, TextboxBlueprintKeepsOnlyACaretWithFrames) {
