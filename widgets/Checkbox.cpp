@@ -30,6 +30,13 @@ Checkbox::Checkbox(ICheckboxBluePrint* look, IWidgetContainer& owner, int boxKin
 void Checkbox::Resize(int newWidth, int newHeight) {
     behavior.Apply(blueprint ? blueprint->CopyElements(newWidth, newHeight, kind)
                              : CheckboxElements());
+    // A box given no size of its own takes its face's, so that the pointer can find it.
+    if (IStateElement* face = behavior.NormalElement()) {
+        if (newWidth <= 0 && width == 0)
+            newWidth = face->GraphicWidth(0);
+        if (newHeight <= 0 && height == 0)
+            newHeight = face->GraphicHeight(0);
+    }
     IWidgetObject::Resize(newWidth, newHeight);
 }
 

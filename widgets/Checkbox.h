@@ -15,7 +15,8 @@ public:
     // Without a blueprint the box has no look: it sizes and reacts but draws nothing.
     Checkbox(ICheckboxBluePrint* blueprint, IWidgetContainer& container);
 
-    // Picks the style group for the size and the kind of box before storing the size.
+    // Picks the style group for the size and the kind of box before storing the size; a
+    // width or height the box has never had takes its face's.
     void Resize(int width, int height) override;
     // A blueprint of another kind leaves the box without a look.
     void SetBlueprint(IWidgetBluePrint* blueprint) override;

@@ -77,6 +77,10 @@ IStateElement* CheckboxBehavior::Shown() const {
     return machine.Shown();
 }
 
+IStateElement* CheckboxBehavior::NormalElement() const {
+    return Set(checked).Get(ElementSlot::Normal);
+}
+
 IStateElement* CheckboxBehavior::DisabledElement() const {
     return Set(checked).Get(ElementSlot::Disabled);
 }

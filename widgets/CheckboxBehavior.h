@@ -50,6 +50,8 @@ public:
     // The toggle element while it runs, else the element for (from, to) of the value.
     IStateElement* Shown() const;
     IStateElement* DisabledElement() const;
+    // The normal element of the value the box holds.
+    IStateElement* NormalElement() const;
     bool Checked() const { return checked; }
     bool Toggling() const { return toggling; }
     const ButtonStateMachine& Machine() const { return machine; }

@@ -38,6 +38,9 @@ public:
     // The graphic runs the other way from where it is now.
     virtual void Reverse() = 0;
     virtual void Draw(const ElementDrawing& drawing) = 0;
+    // The size its graphic takes for a requested size (the request itself without one).
+    virtual int GraphicWidth(int requested) { return requested; }
+    virtual int GraphicHeight(int requested) { return requested; }
 };
 
 } // namespace varnaxwidgets

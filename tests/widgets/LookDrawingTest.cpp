@@ -378,8 +378,8 @@ TEST_F(LookDrawing, ButtonsMadeByALoadedBlueprintDrawItsLook) {
     delete button;
 }
 
-// A box draws its graphic at the graphic's own size, even with no height of its own, and its
-// caption beside it inside the element's margins.
+// A box draws its graphic at the graphic's own size and its caption beside it inside the
+// element's margins. Given no height (or width) it takes its face's, so the pointer finds it.
 TEST_F(LookDrawing, CheckboxesMadeByALoadedBlueprintDrawTheirBoxAndCaption) {
     using looktest::Add;
     using looktest::Id;
@@ -402,7 +402,9 @@ TEST_F(LookDrawing, CheckboxesMadeByALoadedBlueprintDrawTheirBoxAndCaption) {
     VirtualFrame frame(ScreenWidth, ScreenHeight);
     IWidgetObject* box = looks.Find<CheckboxBP>(1)->CreateWidget(frame, 10, 20, 60, 0);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->GetHeight(), 0);
+    EXPECT_EQ(box->GetWidth(), 60);
+    EXPECT_EQ(box->GetHeight(), 10);
+    EXPECT_EQ(box->GetLayer()->height, 10);
     box->SetText("ab");
     frame.Draw();
     DrawFrame();
@@ -412,6 +414,13 @@ TEST_F(LookDrawing, CheckboxesMadeByALoadedBlueprintDrawTheirBoxAndCaption) {
     EXPECT_EQ(Count(Red), 5 * 8 + 6 * 8);
     ExpectAt(22, 20, Red);
     delete box;
+    IWidgetObject* bare = looks.Find<CheckboxBP>(1)->CreateWidget(frame, 0, 0, 0, 0);
+    EXPECT_EQ(bare->GetWidth(), 10);
+    EXPECT_EQ(bare->GetHeight(), 10);
+    bare->Resize(30, 0);
+    EXPECT_EQ(bare->GetWidth(), 30);
+    EXPECT_EQ(bare->GetHeight(), 10);
+    delete bare;
 }
 
 TEST_F(LookDrawing, TextboxBlueprintKeepsOnlyACaretWithFrames) {

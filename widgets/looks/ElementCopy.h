@@ -30,6 +30,12 @@ public:
     // Draws the graphic for the control's size, the caption inside the text margins and the
     // icon by its alignment; clears the icon and text layers first.
     void Draw(const ElementDrawing& drawing) override;
+    int GraphicWidth(int requested) override {
+        return graphic ? graphic->GetWidth(requested) : requested;
+    }
+    int GraphicHeight(int requested) override {
+        return graphic ? graphic->GetHeight(requested) : requested;
+    }
 
     // The element's graphic of the given index (0 is graphic, 1 secondGraphic); null when it
     // has none there.
