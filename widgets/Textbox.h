@@ -39,6 +39,8 @@ public:
     std::string GetText() override;
     // Clamped to the text; the selection collapses onto it.
     void SetCaret(int position);
+    // The whole text selected, the caret at its end.
+    void SelectAll() { editor.SelectAll(); }
     // Picks the style group for the size; a width or height of 0 the box does not have yet
     // takes the group's preferred one.
     void Resize(int width, int height) override;
