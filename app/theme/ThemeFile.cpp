@@ -16,9 +16,13 @@ std::vector<fs::path> ThemeFolders() {
     std::error_code error;
     if (fs::path working = fs::current_path(error); !error)
         folders.push_back(working);
-    if (fs::path program = fs::read_symlink("/proc/self/exe", error); !error)
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
         folders.push_back(program.parent_path());
     folders.emplace_back(FRONDEL_DATA_DIR);
+    // An installation moved to another prefix keeps its data beside its bin folder.
+    if (!error)
+        folders.push_back(program.parent_path().parent_path() / "share" / "frondel");
     return folders;
 }
 

@@ -1,5 +1,6 @@
 // Finding and loading the widget theme file: looked for in the working directory, beside
-// the executable and in the installed data folder, in that order.
+// the executable and in the installed data folder, in that order (and last in the data
+// folder of an installation moved to another prefix).
 #pragma once
 
 #include "ThemeRegistry.h"
@@ -18,8 +19,8 @@ class ResourceFile;
 
 inline constexpr char ThemeFileName[] = "Vedivu.raz";
 
-// The working directory, the executable's folder and the installed data folder (each left
-// out when it cannot be told).
+// The working directory, the executable's folder, the installed data folder and the data
+// folder beside the executable's bin folder (each left out when it cannot be told).
 std::vector<std::filesystem::path> ThemeFolders();
 
 // The first of the folders that holds the file as a regular file: a ready result naming

@@ -67,10 +67,12 @@ TEST_F(ThemeFileTest, AMissingFileNamesItselfAndEveryFolderSearched) {
 
 TEST_F(ThemeFileTest, TheSearchGoesFromTheWorkingDirectoryToTheProgramToTheDataFolder) {
     std::vector<fs::path> searched = ThemeFolders();
-    ASSERT_EQ(searched.size(), 3u);
+    ASSERT_EQ(searched.size(), 4u);
     EXPECT_EQ(searched[0], fs::current_path());
     EXPECT_EQ(searched[1], fs::read_symlink("/proc/self/exe").parent_path());
     EXPECT_EQ(searched[2].filename(), "frondel");
+    EXPECT_EQ(searched[3], fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                               "share" / "frondel");
 }
 
 TEST_F(ThemeFileTest, AFileThatIsNoContainerIsUnreadable) {
