@@ -9,7 +9,7 @@ fail() { echo "error: $*" >&2; exit 1; }
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
           libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri libopenal-dev liblzma-dev libjpeg-dev
           libpng-dev libxml2-dev libxml2-utils libcairo2-dev libcli11-dev libpugixml-dev
-          librsvg2-bin xvfb xauth clang libclang-rt-14-dev libfreetype-dev fonts-dejavu-core)
+          librsvg2-bin xvfb xauth xdotool clang libclang-rt-14-dev libfreetype-dev fonts-dejavu-core)
 
 # Installs only the packages that are missing, and says which.
 install_missing() {
