@@ -53,7 +53,7 @@ graphics::SelectionMove ArrowMode(int modifiers, graphics::SelectionMove mode) {
 } // namespace
 
 BezierEditor::BezierEditor(varnaxwidgets::IWidgetContainer& container)
-    : Hide("Hide", this), look(LookOf(Theme().rectangles[2])),
+    : Hide("Hide", this), SaveFailed("SaveFailed", this), look(LookOf(Theme().rectangles[2])),
       activeLook(LookOf(Theme().rectangles[6])) {
     int x = (varnaxwidgets::ScreenWidth() - AreaWidth) / 2;
     int y = (varnaxwidgets::ScreenHeight() - AreaHeight) / 2;
@@ -152,7 +152,9 @@ bool BezierEditor::Save() {
     std::string error;
     if (ExportEditedCurve(*path, SaveFile, &error))
         return true;
-    if (vxn::MainWindow)
+    if (SaveFailed.HandlerCount() > 0)
+        SaveFailed.Fire({error});
+    else if (vxn::MainWindow)
         vxn::MainWindow->ShowMessageBox("The curve could not be saved.\n" + error, "Save");
     return false;
 }

@@ -22,6 +22,11 @@ class IntervalObject;
 
 namespace graphics {
 
+// What SaveFailed reports: the file and the system's reason.
+struct curve_save_failed_params {
+    std::string error;
+};
+
 class BezierEditor {
 public:
     static constexpr int AreaWidth = 512;
@@ -48,7 +53,8 @@ public:
     // Hides the frame and fires Hide.
     void Close();
     void Flip();
-    // Writes the curve to SaveFile; a failure is shown in a message box.
+    // Writes the curve to SaveFile. A failure fires SaveFailed, or is shown in a message box
+    // when nobody listens.
     bool Save();
 
     BezierPath* GetPath() const { return path; }
@@ -58,6 +64,7 @@ public:
     bool ArrowRepeating() const { return arrowRepeat != nullptr; }
 
     EventChain<empty_event_params, BezierEditor> Hide;
+    EventChain<curve_save_failed_params, BezierEditor> SaveFailed;
     // The w, a, s, d keys change the hovered item's random ranges.
     bool rangeKeys = false;
 
