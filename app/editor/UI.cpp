@@ -17,6 +17,7 @@
 #include "TextboxBP.h"
 #include "ThemeRegistry.h"
 #include "VXNMain.h"
+#include "WidgetLibrary.h"
 
 using namespace varnaxwidgets;
 
@@ -25,6 +26,9 @@ namespace {
 using Insets = std::array<int, 4>; // left, top, right, bottom
 constexpr Insets DefaultInsets{5, 5, 5, 5};
 constexpr Insets DialogInsets{6, 2, 6, 6};
+// The dialogs answer commands given anywhere, a curve editor's too, so the root's top layer
+// (which holds them) lies over every other container's in the global widget layer.
+constexpr int DialogLayerKey = -1000000;
 
 // Every widget is made the same way: created in its parent, text set, moved, resized.
 Button* MakeButton(IWidgetContainer& parent, const char* text, int x, int y, int width,
@@ -69,6 +73,7 @@ Frame* UI::MakeFrame(IWidgetContainer& parent, int x, int y, int width, int heig
 UI::UI(AppState& state) : state(state) {
     vxn::VXNMain& main = *vxn::VXNMain::Instance();
     root = std::make_unique<VirtualFrame>(main.width, main.height);
+    GlobalWidgetLayer()->Add(root->GetTopLayer(), DialogLayerKey);
     BuildTopBar();
     saveButton->Disable();
     refreshButton->Disable();

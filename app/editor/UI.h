@@ -41,7 +41,9 @@ struct slider_change_event_params;
 
 namespace graphics {
 class BezierControl;
-}
+class BezierEditor;
+struct curve_save_failed_params;
+} // namespace graphics
 
 class UI {
     // The frames' border looks, one per theme rectangle in use; they outlive the frames.
@@ -177,6 +179,8 @@ private:
     void OnFileOK(empty_event_params, varnaxwidgets::IWidgetObject&, Any, std::string);
     void OnFileCancel(empty_event_params, varnaxwidgets::IWidgetObject&, Any, std::string);
     void OnMessageClose(empty_event_params, varnaxwidgets::IWidgetObject&, Any, std::string);
+    void OnCurveSaveFailed(graphics::curve_save_failed_params params, graphics::BezierEditor&, Any,
+                           std::string);
     void OpenFileDialog(const char* prompt, FileDialogMode mode);
     void SaveLeaf(const std::string& path);
     void LoadLeaf(const std::string& path);

@@ -2,6 +2,7 @@
 // commands and the three dialogs.
 #include "UI.h"
 
+#include "BezierEditor.h"
 #include "Button.h"
 #include "FillGeneratedStem.h"
 #include "Frame.h"
@@ -201,6 +202,11 @@ void UI::OnRenameOK(empty_event_params, IWidgetObject&, Any, std::string) {
 
 void UI::OnRenameCancel(empty_event_params, IWidgetObject&, Any, std::string) {
     renameDialog->Hide();
+}
+
+void UI::OnCurveSaveFailed(graphics::curve_save_failed_params params, graphics::BezierEditor&, Any,
+                           std::string) {
+    ShowMessage("Save", "Could not write " + Shown(params.error));
 }
 
 void UI::OnMessageClose(empty_event_params, IWidgetObject&, Any, std::string) {

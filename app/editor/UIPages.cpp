@@ -83,6 +83,7 @@ graphics::BezierControl* UI::CurveControl(Frame& page, int x, int y) {
     auto* curve = new graphics::BezierControl(page, Theme().buttonLooks[0]);
     curve->Resize(140, 80);
     curve->Move(x, y);
+    curve->Editor().SaveFailed.Register(this, &UI::OnCurveSaveFailed);
     return curve;
 }
 

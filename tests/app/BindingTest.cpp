@@ -33,15 +33,6 @@ protected:
         Click(*ui->levelLabels.Slot(index));
         ASSERT_EQ(ui->selectedLevel, levels[index]);
     }
-    // Clicks the widget of the frame that shows the text (a tab, a radio button).
-    void ClickText(varnaxwidgets::Frame& frame, const std::string& text) {
-        for (auto* node = frame.Widgets().FirstNode(); node; node = node->next)
-            if (node->item->GetText() == text) {
-                Click(*node->item);
-                return;
-            }
-        ADD_FAILURE() << "no " << text;
-    }
     void ShowTab(const std::string& text) { ClickText(*ui->settingsPanel, text); }
     std::vector<StemLevel*> levels;
 };

@@ -2,7 +2,9 @@
 // file dialog, Enter and Escape; results read from the files written and the frame buffer.
 #include "EditorFixture.h"
 
+#include "BezierControl.h"
 #include "Button.h"
+#include "Checkbox.h"
 #include "Frame.h"
 #include "Label.h"
 #include "LeafFile.h"
@@ -67,7 +69,15 @@ TEST_F(CommandTest, RefreshShowsTheLeafAfterAnEdit) {
     ASSERT_NE(state->generated, nullptr);
     EXPECT_GT(state->generated->stemCount, 1);
     Frame();
-    EXPECT_GT(Count(Screenshot(), LeafPicture(), IsLeafGreen), 1000);
+    int green = Count(Screenshot(), LeafPicture(), IsLeafGreen);
+    EXPECT_GT(green, 1000);
+
+    // The next Refresh repaints the pictures in place, and the preview shows them.
+    Click(*ui->bladeBox);
+    EXPECT_FALSE(level->hasblade);
+    Click(*ui->refreshButton);
+    Frame();
+    EXPECT_LT(Count(Screenshot(), LeafPicture(), IsLeafGreen), green / 2);
 }
 
 TEST_F(CommandTest, SaveWritesTheLeafAndOffersTheNameAgain) {
@@ -132,11 +142,10 @@ TEST_F(CommandTest, ALeafFileThatDoesNotParseIsReportedAndTheEditorGoesOn) {
     fs::create_directory("save");
     std::ofstream("save/bad.xml") << "<leaf><stems><stem></leaf>";
     FileCommand(*ui->loadButton, "bad");
-    ASSERT_EQ(system->MessageBoxes().size(), 1u);
-    EXPECT_EQ(system->MessageBoxes()[0].caption, "XML Parsing error");
-    EXPECT_EQ(
-        system->MessageBoxes()[0].text.rfind("XML Parsing error inside file 'save/bad.xml'", 0), 0u)
-        << system->MessageBoxes()[0].text;
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].caption, "XML Parsing error");
+    EXPECT_EQ(MessageBoxes()[0].text.rfind("XML Parsing error inside file 'save/bad.xml'", 0), 0u)
+        << MessageBoxes()[0].text;
     EXPECT_EQ(state->document.get(), document);
     EXPECT_TRUE(state->running);
     EXPECT_FALSE(ui->fileDialog->IsVisible());
@@ -187,6 +196,25 @@ TEST_F(CommandTest, ParamsAfterNewWritesTheCurvesStillShown) {
     ASSERT_TRUE(ui->paramsButton->IsEnabled());
     Click(*ui->paramsButton);
     EXPECT_TRUE(Exists("svg/params/angle.svg"));
+}
+
+// The curve editor's Save reports a file it cannot write in the message dialog, over the
+// editor.
+TEST_F(CommandTest, ACurveThatCannotBeSavedIsReportedOverItsEditor) {
+    NewAndSelectFirstLevel();
+    Click(*ui->curvatureCurve);
+    varnaxwidgets::Frame& editor = ui->curvatureCurve->Editor().GetFrame();
+    ASSERT_TRUE(editor.IsVisible());
+    fs::remove_all("svg");
+    ClickText(editor, "Save");
+    ASSERT_TRUE(ui->messageDialog->IsVisible());
+    EXPECT_EQ(ui->messageTitle->GetText(), "Save");
+    EXPECT_NE(MessageText().find("svg/parameter.svg"), std::string::npos) << MessageText();
+    EXPECT_TRUE(MessageBoxes().empty());
+    Frame();
+    auto dark = [](Rgb c) { return c.r + c.g + c.b < 300 && c.g > c.r + 20; };
+    EXPECT_GT(Count(Screenshot(), Place(*ui->messageClose), dark), 300)
+        << "the Close button is hidden under the curve editor";
 }
 
 TEST_F(CommandTest, RenameTakesTheNameOnEnterAndKeepsItOnEscape) {

@@ -4,6 +4,7 @@
 #include "Basic2DLayer.h"
 #include "EditorTexts.h"
 #include "FillGeneratedStem.h"
+#include "IWidgetContainer.h"
 #include "IWidgetObject.h"
 #include "PngImage.h"
 #include "Pointer.h"
@@ -106,6 +107,7 @@ void EditorFixture::SetUp() {
     fs::create_directories(folder.Path() / "svg" / "params");
     startFolder = fs::current_path();
     fs::current_path(folder.Path());
+    boxesBefore = system->MessageBoxes().size();
     state = std::make_unique<AppState>();
     current = state.get();
     ui = std::make_unique<UI>(*state);
@@ -185,6 +187,15 @@ void EditorFixture::ClickAt(int x, int y) {
 void EditorFixture::Click(const varnaxwidgets::IWidgetObject& widget) {
     Box box = Place(widget);
     ClickAt(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+void EditorFixture::ClickText(varnaxwidgets::IWidgetContainer& container, const std::string& text) {
+    for (auto* node = container.Widgets().FirstNode(); node; node = node->next)
+        if (node->item->GetText() == text) {
+            Click(*node->item);
+            return;
+        }
+    ADD_FAILURE() << "no " << text;
 }
 
 void EditorFixture::Key(std::uint32_t vk) {

@@ -66,6 +66,8 @@ protected:
     void ClickAt(int x, int y);
     // A click in the middle of the widget.
     void Click(const varnaxwidgets::IWidgetObject& widget);
+    // Clicks the widget of the container that shows the text (a tab, a radio button).
+    void ClickText(varnaxwidgets::IWidgetContainer& container, const std::string& text);
     void Key(std::uint32_t vk);
     // Each character as the window reports typed text.
     void Type(const std::string& text);
@@ -76,6 +78,11 @@ protected:
     // Writes the last frame as a PNG (to look at the editor while writing tests).
     void SavePicture(const std::string& path) const;
 
+    // The message boxes shown since the test began.
+    std::vector<platform::ScriptedWindowSystem::MessageBoxRecord> MessageBoxes() const {
+        const auto& all = system->MessageBoxes();
+        return {all.begin() + static_cast<std::ptrdiff_t>(boxesBefore), all.end()};
+    }
     std::string Read(const std::string& file) const { return ReadFileBytes(folder / file); }
     bool Exists(const std::string& file) const { return std::filesystem::exists(folder / file); }
 
@@ -85,6 +92,7 @@ protected:
     static bool ready;
     ScratchFolder folder;
     std::filesystem::path startFolder;
+    std::size_t boxesBefore = 0;
     std::unique_ptr<AppState> state;
     std::unique_ptr<UI> ui;
 };

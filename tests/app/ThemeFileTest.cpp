@@ -71,8 +71,8 @@ TEST_F(ThemeFileTest, TheSearchGoesFromTheWorkingDirectoryToTheProgramToTheDataF
     EXPECT_EQ(searched[0], fs::current_path());
     EXPECT_EQ(searched[1], fs::read_symlink("/proc/self/exe").parent_path());
     EXPECT_EQ(searched[2].filename(), "frondel");
-    EXPECT_EQ(searched[3], fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                               "share" / "frondel");
+    EXPECT_EQ(searched[3],
+              fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "frondel");
 }
 
 TEST_F(ThemeFileTest, AFileThatIsNoContainerIsUnreadable) {
