@@ -7,7 +7,7 @@
 #include "WidgetLibrary.h"
 
 #include "Basic2DLayer.h"
-#include "VXNMain.h"
+#include "ScreenTest.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -21,33 +21,16 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-class CurvePictures : public ::testing::Test {
+class CurvePictures : public screentest::ScreenTest {
 protected:
-    // Like the program, the main object and the widget library live until the process ends.
     static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            return;
-        library = new varnaxwidgets::WidgetLibrary();
-        main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
-        main->Initialize("Frondel curve picture test", nullptr, {nullptr, library});
-    }
-    void SetUp() override {
-        if (!main || !main->deviceContext)
-            GTEST_SKIP() << "no display for an OpenGL context";
+        if (HasDisplay())
+            StartScreen("Frondel curve picture test", 0, 0,
+                        {nullptr, new varnaxwidgets::WidgetLibrary});
     }
 
-    void DrawFrame() {
-        main->ResetDrawingState();
-        main->vxn::LayerBase::Render();
-        glFinish();
-        pixels.assign(static_cast<std::size_t>(main->width) * main->height * 4, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, main->width, main->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
     // Client coordinates, y downward; a dark pixel is the curve's black stroke.
-    bool Dark(int x, int y) const {
-        return pixels[(static_cast<std::size_t>(main->height - 1 - y) * main->width + x) * 4] < 128;
-    }
+    bool Dark(int x, int y) const { return At(x, y).r < 128; }
     // The rows of the column between top and bottom that are dark.
     std::vector<int> DarkRows(int x, int top, int bottom) const {
         std::vector<int> rows;
@@ -56,14 +39,7 @@ protected:
                 rows.push_back(y - top);
         return rows;
     }
-
-    static varnaxwidgets::WidgetLibrary* library;
-    static vxn::VXNMain* main;
-    std::vector<unsigned char> pixels;
 };
-
-varnaxwidgets::WidgetLibrary* CurvePictures::library = nullptr;
-vxn::VXNMain* CurvePictures::main = nullptr;
 
 TEST_F(CurvePictures, TheEditorAndTheButtonBothShowHeightsUpward) {
     Theme() = ThemeRegistry{};

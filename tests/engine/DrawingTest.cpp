@@ -4,7 +4,7 @@
 #include "Basic2DRawGraphicsLayer.h"
 #include "Colorizable2DLayer.h"
 #include "Raw2DGraphic.h"
-#include "VXNMain.h"
+#include "ScreenTest.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -26,9 +26,7 @@ using vxn::GLTexture;
 constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 240;
 
-struct Rgb {
-    int r, g, b;
-};
+using screentest::Rgb;
 
 // A texture filled with one BGRA colour, or with given bytes in a mode.
 struct TestTexture {
@@ -53,59 +51,10 @@ struct TestTexture {
     GLTexture texture;
 };
 
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public screentest::ScreenTest {
 protected:
-    // Like the program, the main object lives until the process ends: tearing the window
-    // system down would unload the X and driver libraries along with their allocations.
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            return;
-        main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
-        main->width = ScreenWidth;
-        main->height = ScreenHeight;
-        main->Initialize("Frondel drawing test", nullptr);
-    }
-    void SetUp() override {
-        if (!main || !main->deviceContext)
-            GTEST_SKIP() << "no display for an OpenGL context";
-    }
-
-    // Draws one frame without showing it and reads the back buffer.
-    void DrawFrame() {
-        main->ResetDrawingState();
-        main->vxn::LayerBase::Render();
-        glFinish();
-        pixels.assign(ScreenWidth * ScreenHeight * 4, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
-    // Client coordinates: y downward from the top.
-    Rgb At(int x, int y) const {
-        const unsigned char* p = &pixels[((ScreenHeight - 1 - y) * ScreenWidth + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    int Count(Rgb colour) const {
-        int n = 0;
-        for (int y = 0; y < ScreenHeight; ++y)
-            for (int x = 0; x < ScreenWidth; ++x)
-                n += Near(At(x, y), colour);
-        return n;
-    }
-    static bool Near(Rgb a, Rgb b, int tolerance = 3) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance;
-    }
-    void ExpectAt(int x, int y, Rgb colour) const {
-        Rgb got = At(x, y);
-        EXPECT_TRUE(Near(got, colour))
-            << "at (" << x << ", " << y << "): " << got.r << " " << got.g << " " << got.b;
-    }
-
-    static vxn::VXNMain* main;
-    std::vector<unsigned char> pixels;
+    static void SetUpTestSuite() { StartScreen("Frondel drawing test", ScreenWidth, ScreenHeight); }
 };
-
-vxn::VXNMain* DrawingTest::main = nullptr;
 
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb White{255, 255, 255};

@@ -9,8 +9,8 @@
 #include "ImageResource.h"
 #include "Raster.h"
 #include "ResourceWriter.h"
+#include "ScreenTest.h"
 #include "TestResources.h"
-#include "VXNMain.h"
 #include "codecs/JpegCodec.h"
 
 #include <GL/gl.h>
@@ -30,60 +30,12 @@ using namespace vxr;
 constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 240;
 
-struct Rgb {
-    int r, g, b;
-};
+using screentest::Rgb;
 
-class ImageDrawingTest : public ::testing::Test {
+class ImageDrawingTest : public screentest::ScreenTest {
 protected:
-    // Like the program, the main object lives until the process ends.
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            return;
-        main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
-        main->width = ScreenWidth;
-        main->height = ScreenHeight;
-        main->Initialize("Frondel image test", nullptr);
-    }
-    void SetUp() override {
-        if (!main || !main->deviceContext)
-            GTEST_SKIP() << "no display for an OpenGL context";
-    }
-    void DrawFrame() {
-        main->ResetDrawingState();
-        main->vxn::LayerBase::Render();
-        glFinish();
-        pixels.assign(ScreenWidth * ScreenHeight * 4, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
-    // Client coordinates: y downward from the top.
-    Rgb At(int x, int y) const {
-        const unsigned char* p = &pixels[((ScreenHeight - 1 - y) * ScreenWidth + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    static bool Near(Rgb a, Rgb b, int tolerance = 3) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance;
-    }
-    int Count(Rgb colour) const {
-        int n = 0;
-        for (int y = 0; y < ScreenHeight; ++y)
-            for (int x = 0; x < ScreenWidth; ++x)
-                n += Near(At(x, y), colour);
-        return n;
-    }
-    void ExpectAt(int x, int y, Rgb colour, int tolerance = 3) const {
-        Rgb got = At(x, y);
-        EXPECT_TRUE(Near(got, colour, tolerance))
-            << "at (" << x << ", " << y << "): " << got.r << " " << got.g << " " << got.b;
-    }
-
-    static vxn::VXNMain* main;
-    std::vector<unsigned char> pixels;
+    static void SetUpTestSuite() { StartScreen("Frondel image test", ScreenWidth, ScreenHeight); }
 };
-
-vxn::VXNMain* ImageDrawingTest::main = nullptr;
 
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb Red{255, 0, 0};

@@ -17,6 +17,7 @@
 #include "WidgetLibrary.h"
 
 #include "Basic2DLayer.h"
+#include "ScreenTest.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -35,71 +36,24 @@ using namespace varnaxwidgets;
 constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 240;
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
+using screentest::Rgb;
 constexpr Rgb Black{0, 0, 0};
 
-Rgb RgbOf(std::uint32_t argb) {
-    return {static_cast<int>(argb >> 16 & 255), static_cast<int>(argb >> 8 & 255),
-            static_cast<int>(argb & 255)};
-}
-
-class LookDrawing : public ::testing::Test {
+class LookDrawing : public screentest::ScreenTest {
 protected:
-    // Like the program, the main object lives until the process ends.
     static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            return;
-        main = new vxn::VXNMain(platform::CreateSdlWindowSystem());
-        main->width = ScreenWidth;
-        main->height = ScreenHeight;
-        main->Initialize("Frondel look drawing test", nullptr,
-                         {nullptr, new varnaxwidgets::WidgetLibrary});
+        if (HasDisplay())
+            StartScreen("Frondel look drawing test", ScreenWidth, ScreenHeight,
+                        {nullptr, new varnaxwidgets::WidgetLibrary});
     }
     void SetUp() override {
-        if (!main || !main->deviceContext)
-            GTEST_SKIP() << "no display for an OpenGL context";
-        main->Add(&layer, 10);
+        ScreenTest::SetUp();
+        if (!IsSkipped())
+            main->Add(&layer, 10);
     }
 
-    void DrawFrame() {
-        main->ResetDrawingState();
-        main->vxn::LayerBase::Render();
-        glFinish();
-        pixels.assign(ScreenWidth * ScreenHeight * 4, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
-    // Client coordinates: y downward from the top.
-    Rgb At(int x, int y) const {
-        const unsigned char* p = &pixels[((ScreenHeight - 1 - y) * ScreenWidth + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    static bool Near(Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
-    }
-    int Count(std::uint32_t argb) const {
-        int n = 0;
-        for (int y = 0; y < ScreenHeight; ++y)
-            for (int x = 0; x < ScreenWidth; ++x)
-                n += Near(At(x, y), RgbOf(argb));
-        return n;
-    }
-    void ExpectAt(int x, int y, Rgb colour) const {
-        Rgb got = At(x, y);
-        EXPECT_TRUE(Near(got, colour))
-            << "at (" << x << ", " << y << "): " << got.r << " " << got.g << " " << got.b;
-    }
-    void ExpectAt(int x, int y, std::uint32_t argb) const { ExpectAt(x, y, RgbOf(argb)); }
-
-    static vxn::VXNMain* main;
     vxn::Basic2DLayer layer{0, 0, ScreenWidth, ScreenHeight};
-    std::vector<unsigned char> pixels;
 };
-
-vxn::VXNMain* LookDrawing::main = nullptr;
 
 constexpr std::uint32_t Red = 0xFFFF0000u, Green = 0xFF00FF00u, Blue = 0xFF0000FFu;
 constexpr std::uint32_t Yellow = 0xFFFFFF00u, Cyan = 0xFF00FFFFu, Magenta = 0xFFFF00FFu;
