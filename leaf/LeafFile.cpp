@@ -11,8 +11,14 @@
 #include "Windows1252Text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <variant>
 
@@ -279,8 +285,107 @@ void LoadDocument(LeafDocument& document, const xml::Element& leaf) {
         node->item->ResolveSubLevels();
 }
 
+namespace {
+
+LeafFileBytes Refused(std::string reason) {
+    return {false, {}, std::move(reason)};
+}
+
+std::string TooLarge() {
+    return "The file is larger than " + std::to_string(kMaxLeafFileBytes >> 20) +
+           " MiB, the limit for leaf files.";
+}
+
+// Reads fd to its end; a regular file's size is known and checked before anything is taken.
+LeafFileBytes ReadToEnd(int fd, const struct stat& st) {
+    LeafFileBytes out;
+    std::size_t expected = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    if (expected > kMaxLeafFileBytes)
+        return Refused(TooLarge());
+    out.bytes.resize(std::max<std::size_t>(expected + 1, 64 * 1024));
+    std::size_t used = 0;
+    while (true) {
+        if (used == out.bytes.size()) {
+            if (used > kMaxLeafFileBytes)
+                return Refused(TooLarge());
+            out.bytes.resize(std::min(used * 2, kMaxLeafFileBytes + 1));
+        }
+        ssize_t n = ::read(fd, out.bytes.data() + used, out.bytes.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) { // a standard input left non-blocking by its owner
+            pollfd wait{fd, POLLIN, 0};
+            ::poll(&wait, 1, -1);
+            continue;
+        }
+        if (n < 0)
+            return Refused(std::string("It could not be read: ") + std::strerror(errno) + ".");
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > kMaxLeafFileBytes)
+        return Refused(TooLarge());
+    out.bytes.resize(used);
+    out.ok = true;
+    return out;
+}
+
+// A FIFO opened without waiting for a writer: wait a bounded time for data or an end, then
+// read normally.
+bool AwaitFifo(int fd, int milliseconds) {
+    pollfd wait{fd, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&wait, 1, milliseconds);
+    while (ready < 0 && errno == EINTR);
+    if (ready <= 0)
+        return false;
+    int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+} // namespace
+
+LeafFileBytes ReadLeafFile(const std::string& path, int fifoWaitMilliseconds) {
+    bool standardInput = path == "-";
+    int fd = standardInput ? STDIN_FILENO
+                           : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Refused(errno == ENOENT ? "" : std::strerror(errno) + std::string("."));
+    struct stat st;
+    LeafFileBytes out;
+    if (::fstat(fd, &st) != 0)
+        out = Refused(std::strerror(errno) + std::string("."));
+    else if (S_ISDIR(st.st_mode))
+        out = Refused("The path is a folder, not a leaf file.");
+    else if (!standardInput && S_ISFIFO(st.st_mode) && !AwaitFifo(fd, fifoWaitMilliseconds))
+        out = Refused("Nothing came through the pipe within " +
+                      std::to_string(fifoWaitMilliseconds / 1000) + " seconds.");
+    else if (!standardInput && !S_ISFIFO(st.st_mode) &&
+             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        out = Refused(std::strerror(errno) + std::string("."));
+    else
+        out = ReadToEnd(fd, st);
+    if (!standardInput)
+        ::close(fd);
+    return out;
+}
+
+xml::LeafXmlResult OpenLeafFile(const std::string& path) {
+    LeafFileBytes file = ReadLeafFile(path);
+    if (file.ok)
+        return xml::ParseLeafXml(path, file.bytes);
+    xml::LeafXmlResult out;
+    out.error = xml::ErrorFileNotFound;
+    out.message = xml::LeafXmlErrorText(path, out);
+    if (!file.reason.empty())
+        out.message += file.reason + "\n";
+    return out;
+}
+
 LeafLoadResult OpenDocument(const std::string& path, std::uint32_t clock) {
-    xml::LeafXmlResult parsed = xml::OpenLeafXml(path);
+    xml::LeafXmlResult parsed = OpenLeafFile(path);
     if (!parsed.Ok())
         return {nullptr, parsed.message};
     auto document = std::make_unique<LeafDocument>();

@@ -49,7 +49,7 @@ void PrintLoadError(const std::string& error) {
 
 // --check: one line per warning on standard output, "FILE:LINE: what; used instead".
 int RunCheck(const RenderOptions& options) {
-    xml::LeafXmlResult parsed = xml::OpenLeafXml(options.leafFile);
+    xml::LeafXmlResult parsed = OpenLeafFile(options.leafFile);
     if (!parsed.Ok()) {
         PrintLoadError(parsed.message);
         return kExitLeafFile;

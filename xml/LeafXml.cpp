@@ -20,19 +20,24 @@ std::string LeafXmlErrorText(const std::string& path, const ParseResult& result)
     return text;
 }
 
-LeafXmlResult OpenLeafXml(const std::string& path) {
+LeafXmlResult ParseLeafXml(const std::string& path, std::string_view bytes) {
     LeafXmlResult out;
-    std::string bytes;
-    if (ReadFileBytes(path, bytes)) {
-        Encoding guess = GuessEncoding(bytes);
-        if (guess >= EncodingUtf8 && guess <= EncodingGbk)
-            SetCurrentEncoding(guess);
-        static_cast<ParseResult&>(out) = ParseData(bytes);
-    } else {
-        out.error = ErrorFileNotFound;
-    }
+    Encoding guess = GuessEncoding(bytes);
+    if (guess >= EncodingUtf8 && guess <= EncodingGbk)
+        SetCurrentEncoding(guess);
+    static_cast<ParseResult&>(out) = ParseData(bytes);
     if (out.error != ErrorNone)
         out.message = LeafXmlErrorText(path, out);
+    return out;
+}
+
+LeafXmlResult OpenLeafXml(const std::string& path) {
+    std::string bytes;
+    if (ReadFileBytes(path, bytes))
+        return ParseLeafXml(path, bytes);
+    LeafXmlResult out;
+    out.error = ErrorFileNotFound;
+    out.message = LeafXmlErrorText(path, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Leaf files: the written text, reading back, older keys, and safe saving and loading.
 #include "LeafFile.h"
 
+#include "LeafXml.h"
 #include "Random.h"
 #include "Xml.h"
 
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -458,4 +461,101 @@ TEST(LeafFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
     EXPECT_NE(error.find(file.string()), std::string::npos);
     EXPECT_EQ(Read(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+namespace {
+
+constexpr const char* kSmallLeaf = "<leaf><stems><stem><name>Piped</name></stem></stems></leaf>";
+
+// Feeds text into a FIFO from another thread once a reader has it open.
+struct FifoWriter {
+    FifoWriter(const fs::path& fifo, std::string text)
+        : thread([fifo, text] {
+              std::ofstream out(fifo, std::ios::binary); // blocks until the reader opens
+              out << text;
+          }) {}
+    ~FifoWriter() { thread.join(); }
+    std::thread thread;
+};
+
+// Standard input replaced by a pipe holding text for the life of the object.
+struct PipedStandardInput {
+    explicit PipedStandardInput(const std::string& text) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        saved = ::dup(STDIN_FILENO);
+        ::dup2(fds[0], STDIN_FILENO);
+        ::close(fds[0]);
+        [[maybe_unused]] ssize_t n = ::write(fds[1], text.data(), text.size());
+        ::close(fds[1]);
+    }
+    ~PipedStandardInput() {
+        ::dup2(saved, STDIN_FILENO);
+        ::close(saved);
+    }
+    int saved = -1;
+};
+
+} // namespace
+
+// Leaf files from anything that can be read to its end, and a clear reason for what cannot.
+TEST(LeafFile, ReadingAcceptsStreamsAndNamesWhatItRefuses) {
+    TempDir dir;
+    fs::path regular = dir.path / "leaf.xml";
+    std::ofstream(regular) << kSmallLeaf;
+    fs::path fifo = dir.path / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::path oversized = dir.path / "huge.xml";
+    std::ofstream(oversized).close();
+    fs::resize_file(oversized, kMaxLeafFileBytes + 1); // sparse: nothing is written
+
+    EXPECT_EQ(ReadLeafFile(regular.string()).bytes, kSmallLeaf);
+    {
+        FifoWriter writer(fifo, kSmallLeaf);
+        LeafFileBytes read = ReadLeafFile(fifo.string());
+        EXPECT_TRUE(read.ok) << read.reason;
+        EXPECT_EQ(read.bytes, kSmallLeaf);
+    }
+    {
+        PipedStandardInput input(kSmallLeaf);
+        EXPECT_EQ(ReadLeafFile("-").bytes, kSmallLeaf);
+    }
+    {
+        PipedStandardInput input(kSmallLeaf);
+        EXPECT_EQ(ReadLeafFile("/dev/stdin").bytes, kSmallLeaf);
+    }
+    struct Refusal {
+        std::string path;
+        const char* reason;
+    } refusals[] = {
+        {(dir.path / "none.xml").string(), ""},
+        {dir.path.string(), "folder"},
+        {oversized.string(), "larger than 64 MiB"},
+        {"/dev/zero", "larger than 64 MiB"}, // a stream without end stops at the limit
+        {fifo.string(), "Nothing came through the pipe"}, // nobody writes
+    };
+    for (const Refusal& r : refusals) {
+        LeafFileBytes read = ReadLeafFile(r.path, 200);
+        EXPECT_FALSE(read.ok) << r.path;
+        EXPECT_TRUE(read.bytes.empty()) << r.path;
+        EXPECT_NE(read.reason.find(r.reason), std::string::npos) << r.path << ": " << read.reason;
+        EXPECT_EQ(*r.reason == '\0', read.reason.empty()) << r.path;
+    }
+}
+
+TEST(LeafFile, AnUnreadableFileKeepsTheParserCodeAndAddsTheReason) {
+    TempDir dir;
+    xml::LeafXmlResult folder = OpenLeafFile(dir.path.string());
+    EXPECT_EQ(folder.error, xml::ErrorFileNotFound);
+    EXPECT_EQ(folder.message, "XML Parsing error inside file '" + dir.path.string() +
+                                  "'.\nError: File not found\nAt line 0, column 0.\n"
+                                  "The path is a folder, not a leaf file.\n");
+    std::string missing = (dir.path / "none.xml").string();
+    EXPECT_EQ(OpenLeafFile(missing).message, xml::OpenLeafXml(missing).message);
+
+    PipedStandardInput input(kSmallLeaf);
+    LeafLoadResult piped = OpenDocument("-", 1);
+    ASSERT_TRUE(piped.document) << piped.error;
+    EXPECT_EQ(piped.document->root->name, "Piped");
 }
