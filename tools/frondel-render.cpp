@@ -6,8 +6,11 @@
 #include "render/LeafRenderer.h"
 #include "render/RenderOptions.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -76,7 +79,7 @@ int RenderOnce(const RenderOptions& options) {
     bool progress = options.variants > 1 && !options.watch && ::isatty(STDERR_FILENO);
     for (int k = 0; k < options.variants; ++k) {
         if (!renderer.RenderVariant(seed + static_cast<std::uint32_t>(k), k))
-            return kExitOutput;
+            return renderer.SheetRefused() ? kExitUsage : kExitOutput;
         if (progress)
             ShowProgress(k + 1, options.variants);
     }
@@ -109,9 +112,7 @@ int RunWatch(const RenderOptions& options) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     ParsedOptions parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "frondel-render: %s (try --help)\n", parsed.error.c_str());
@@ -133,4 +134,24 @@ int main(int argc, char** argv) {
     if (options.watch)
         return RunWatch(options);
     return RenderOnce(options);
+}
+
+// What reached standard output must all have arrived: a full disk or a closed file fails the run.
+int CheckStandardOutput(int code) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return code;
+    std::fprintf(stderr, "frondel-render: cannot write standard output: %s\n",
+                 std::strerror(errno));
+    return kExitOutput;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return CheckStandardOutput(Run(argc, argv));
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "frondel-render: out of memory\n");
+        return kExitOutput;
+    }
 }

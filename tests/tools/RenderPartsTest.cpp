@@ -1,5 +1,6 @@
 // The renderer's parts: the export's paint order against the SVG's path elements, the bounds
 // of cubic outlines, and the views of --fit, --rotate and --size.
+#include "ContactSheet.h"
 #include "ExportPicture.h"
 #include "LeafView.h"
 #include "PaintOrder.h"
@@ -147,3 +148,55 @@ TEST(ExportPicture, FillsTheOutlineWithItsSvgColour) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture of one colour, opaque, so where it lands in the sheet can be seen.
+PngImage Solid(int width, int height, std::uint8_t shade) {
+    PngImage image(width, height);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        image.rgba[i] = image.rgba[i + 3] = shade;
+    return image;
+}
+
+PngImage Sheet(const std::vector<int>& order, const std::vector<PngImage>& pictures) {
+    ContactSheet sheet(static_cast<int>(pictures.size()), 1);
+    std::string error;
+    for (int k : order)
+        EXPECT_EQ(sheet.Place(k, pictures[k], 100 + k, &error), SheetPlacement::Placed) << error;
+    return sheet.Finish();
+}
+
+} // namespace
+
+// Cells take the largest picture's size, whichever order the pictures come in.
+TEST(ContactSheet, CellsFitTheLargestPictureInAnyOrder) {
+    std::vector<PngImage> pictures = {Solid(30, 20, 10), Solid(50, 10, 20), Solid(10, 40, 30)};
+    PngImage forward = Sheet({0, 1, 2}, pictures);
+    const int cellW = 50 + 16, cellH = 40 + 16 + 16; // 8 padding around, a 16-pixel label
+    ASSERT_EQ(forward.width, 2 * cellW);
+    ASSERT_EQ(forward.height, 2 * cellH);
+    EXPECT_EQ(Sheet({2, 0, 1}, pictures).rgba, forward.rgba);
+    EXPECT_EQ(Sheet({1, 2, 0}, pictures).rgba, forward.rgba);
+    // Each picture centred across its cell at the top, the padding transparent.
+    auto at = [&](int x, int y) { return forward.rgba[(static_cast<std::size_t>(y) * forward.width + x) * 4]; };
+    EXPECT_EQ(at(8 + 10, 8), 10);          // picture 0 starts at (50 - 30) / 2
+    EXPECT_EQ(at(8 + 9, 8), 0);
+    EXPECT_EQ(at(cellW + 8, 8 + 9), 20);   // picture 1 fills the cell's width
+    EXPECT_EQ(at(cellW + 8, 8 + 10), 0);
+    EXPECT_EQ(at(8 + 20, cellH + 8 + 39), 30);
+}
+
+TEST(ContactSheet, RefusesSheetsBeyondThePixelLimit) {
+    // 16 pictures of 680 by 500 at scale 8 fit; 25 do not.
+    EXPECT_EQ(ContactSheet::CheckSize(16, 8, 680 * 8, 500 * 8), "");
+    std::string refused = ContactSheet::CheckSize(25, 8, 680 * 8, 500 * 8);
+    EXPECT_NE(refused.find("27840 by 21280 pixels"), std::string::npos) << refused;
+    EXPECT_NE(ContactSheet::CheckSize(10000, 1, 8192, 8192), "");
+
+    ContactSheet sheet(10000, 8);
+    std::string error;
+    EXPECT_EQ(sheet.Place(3, Solid(4000, 4000, 1), 1, &error), SheetPlacement::TooLarge);
+    EXPECT_NE(error.find("more than"), std::string::npos);
+    EXPECT_EQ(sheet.Finish().width, 0);
+}

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -54,33 +56,117 @@ PngImage SeedLabel(std::uint32_t seed, int width, int scale) {
     return label;
 }
 
-void Paste(PngImage& sheet, const PngImage& image, int x0, int y0) {
-    for (int y = 0; y < image.height; ++y)
+void Paste(PngImage& sheet, const std::uint8_t* rgba, int width, int height, int x0, int y0) {
+    for (int y = 0; y < height; ++y)
         std::memcpy(sheet.Row(y0 + y) + static_cast<std::size_t>(x0) * 4,
-                    image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4,
-                    static_cast<std::size_t>(image.width) * 4);
+                    rgba + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+}
+
+int Columns(int count) {
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
 }
 
 } // namespace
 
-PngImage ContactSheet(const std::vector<SheetCell>& cells, int scale) {
-    if (cells.empty())
+int ContactSheet::Layout::CellW(int scale) const {
+    return pictureW + 2 * kPadding * scale;
+}
+
+int ContactSheet::Layout::CellH(int scale) const {
+    return pictureH + 2 * kPadding * scale + kLabelHeight * scale;
+}
+
+ContactSheet::ContactSheet(int count, int scale)
+    : count(std::max(count, 1)), scale(scale), columns(Columns(this->count)),
+      rows((this->count + columns - 1) / columns), cells(static_cast<std::size_t>(this->count)) {}
+
+std::uint64_t ContactSheet::Width(int count, int scale, int pictureWidth) {
+    return static_cast<std::uint64_t>(Columns(count)) *
+           (static_cast<std::uint64_t>(pictureWidth) + 2 * kPadding * scale);
+}
+
+std::uint64_t ContactSheet::Height(int count, int scale, int pictureHeight) {
+    int columns = Columns(count);
+    return static_cast<std::uint64_t>((count + columns - 1) / columns) *
+           (static_cast<std::uint64_t>(pictureHeight) + (2 * kPadding + kLabelHeight) * scale);
+}
+
+std::string ContactSheet::CheckSize(int count, int scale, int pictureWidth, int pictureHeight) {
+    std::uint64_t w = Width(count, scale, pictureWidth), h = Height(count, scale, pictureHeight);
+    if (w * h <= kMaxPixels && w <= INT32_MAX / 4 && h <= INT32_MAX)
         return {};
-    int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells.size()))));
-    int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
-    int pictureW = 0, pictureH = 0;
-    for (const SheetCell& cell : cells) {
-        pictureW = std::max(pictureW, cell.image.width);
-        pictureH = std::max(pictureH, cell.image.height);
-    }
+    return "the sheet would be " + std::to_string(w) + " by " + std::to_string(h) +
+           " pixels, more than " + std::to_string(kMaxPixels) +
+           " in all (give fewer --variants or a smaller --scale or --size)";
+}
+
+std::pair<int, int> ContactSheet::PictureAt(const Layout& at, int index, int width) const {
     int pad = kPadding * scale;
-    int cellW = pictureW + 2 * pad, cellH = pictureH + 2 * pad + kLabelHeight * scale;
-    PngImage sheet(columns * cellW, rows * cellH);
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const PngImage& image = cells[k].image;
-        int x0 = static_cast<int>(k % columns) * cellW, y0 = static_cast<int>(k / columns) * cellH;
-        Paste(sheet, image, x0 + pad + (pictureW - image.width) / 2, y0 + pad);
-        Paste(sheet, SeedLabel(cells[k].seed, cellW, scale), x0, y0 + pad + pictureH + pad);
+    return {index % columns * at.CellW(scale) + pad + (at.pictureW - width) / 2,
+            index / columns * at.CellH(scale) + pad};
+}
+
+// A new sheet with cells for pictures up to the given size; the pictures placed so far move
+// into their larger cells.
+SheetPlacement ContactSheet::Grow(int pictureW, int pictureH, std::string* error) {
+    *error = CheckSize(count, scale, pictureW, pictureH);
+    if (!error->empty())
+        return SheetPlacement::TooLarge;
+    Layout grown{pictureW, pictureH};
+    PngImage larger;
+    try {
+        larger = PngImage(columns * grown.CellW(scale), rows * grown.CellH(scale));
+    } catch (const std::bad_alloc&) {
+        *error = "not enough memory for a sheet of " + std::to_string(columns * grown.CellW(scale)) +
+                 " by " + std::to_string(rows * grown.CellH(scale)) + " pixels";
+        return SheetPlacement::OutOfMemory;
     }
-    return sheet;
+    for (int k = 0; k < count; ++k) {
+        const Cell& cell = cells[static_cast<std::size_t>(k)];
+        if (!cell.placed)
+            continue;
+        auto [x, y] = PictureAt(layout, k, cell.width);
+        auto [nx, ny] = PictureAt(grown, k, cell.width);
+        for (int row = 0; row < cell.height; ++row)
+            std::memcpy(larger.Row(ny + row) + static_cast<std::size_t>(nx) * 4,
+                        sheet.Row(y + row) + static_cast<std::size_t>(x) * 4,
+                        static_cast<std::size_t>(cell.width) * 4);
+    }
+    sheet = std::move(larger);
+    layout = grown;
+    return SheetPlacement::Placed;
+}
+
+SheetPlacement ContactSheet::Place(int index, const PngImage& picture, std::uint32_t seed,
+                                   std::string* error) {
+    if (index < 0 || index >= count) {
+        *error = "no cell " + std::to_string(index) + " in a sheet of " + std::to_string(count);
+        return SheetPlacement::TooLarge;
+    }
+    if (picture.width > layout.pictureW || picture.height > layout.pictureH) {
+        SheetPlacement grown = Grow(std::max(picture.width, layout.pictureW),
+                                    std::max(picture.height, layout.pictureH), error);
+        if (grown != SheetPlacement::Placed)
+            return grown;
+    }
+    auto [x, y] = PictureAt(layout, index, picture.width);
+    Paste(sheet, picture.rgba.data(), picture.width, picture.height, x, y);
+    cells[static_cast<std::size_t>(index)] = {true, picture.width, picture.height, seed};
+    return SheetPlacement::Placed;
+}
+
+PngImage ContactSheet::Finish() {
+    int cellW = layout.CellW(scale), pad = kPadding * scale;
+    bool any = false;
+    for (int k = 0; k < count; ++k) {
+        const Cell& cell = cells[static_cast<std::size_t>(k)];
+        if (!cell.placed)
+            continue;
+        any = true;
+        PngImage label = SeedLabel(cell.seed, cellW, scale);
+        Paste(sheet, label.rgba.data(), label.width, label.height, k % columns * cellW,
+              k / columns * layout.CellH(scale) + pad + layout.pictureH + pad);
+    }
+    return any ? std::move(sheet) : PngImage();
 }

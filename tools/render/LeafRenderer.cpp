@@ -90,6 +90,18 @@ const StemLevel* LeafRenderer::ParamsLevel() const {
 }
 
 RenderStatus LeafRenderer::WriteDocumentOutputs() {
+    if (!options.sheet.empty() && (!options.frame.fit || options.frame.width > 0)) {
+        // Every picture has the target's size or --size: the sheet's size is known now.
+        bool sized = options.frame.width > 0;
+        std::string tooLarge = ContactSheet::CheckSize(
+            options.variants, options.scale,
+            (sized ? options.frame.width : kTargetWidth) * options.scale,
+            (sized ? options.frame.height : kTargetHeight) * options.scale);
+        if (!tooLarge.empty()) {
+            std::fprintf(stderr, "frondel-render: --sheet: %s\n", tooLarge.c_str());
+            return RenderStatus::UsageError;
+        }
+    }
     if (!options.save.empty() && !Write(options.save, DocumentText(document)))
         return RenderStatus::OutputFailed;
     if (options.params.empty())
@@ -144,9 +156,13 @@ bool LeafRenderer::WriteExportPicture(const GeneratedLeaf& leaf, const SvgView& 
     }
     if (!options.png.empty() && !Write(OutputName(options.png, index), EncodePng(image)))
         return false;
-    if (!options.sheet.empty())
-        sheetCells.push_back({std::move(image), seed});
-    return true;
+    std::string error;
+    SheetPlacement placed = options.sheet.empty() ? SheetPlacement::Placed
+                                                  : sheet.Place(index, image, seed, &error);
+    if (placed != SheetPlacement::Placed)
+        std::fprintf(stderr, "frondel-render: --sheet: %s\n", error.c_str());
+    sheetRefused = placed == SheetPlacement::TooLarge;
+    return placed == SheetPlacement::Placed;
 }
 
 // The editor's preview picture: the filled leaf from its own rasterizer and colours.
@@ -218,7 +234,5 @@ void LeafRenderer::PrintStats(std::uint32_t seed, const GeneratedLeaf& leaf, dou
 bool LeafRenderer::WriteSheet() {
     if (options.sheet.empty())
         return true;
-    bool ok = Write(options.sheet, EncodePng(ContactSheet(sheetCells, options.scale)));
-    sheetCells.clear();
-    return ok;
+    return Write(options.sheet, EncodePng(sheet.Finish()));
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int kMaxPictureSide = 8192; // pixels of an export picture side
 
     LeafRenderer(LeafDocument& document, const RenderOptions& options)
-        : document(document), options(options) {}
+        : document(document), options(options), sheet(options.variants, options.scale) {}
 
     // --save and --params: outputs of the document itself.
     RenderStatus WriteDocumentOutputs();
@@ -33,6 +33,8 @@ public:
     // Files written so far, in order, and stems of the last variant grown.
     const std::vector<std::string>& Written() const { return written; }
     int LastStemCount() const { return lastStems; }
+    // A variant failed because the sheet would pass its size limit: a usage error.
+    bool SheetRefused() const { return sheetRefused; }
 
 private:
     std::string OutputName(const std::string& file, int index) const;
@@ -47,7 +49,8 @@ private:
 
     LeafDocument& document;
     const RenderOptions& options;
-    std::vector<SheetCell> sheetCells;
+    ContactSheet sheet;
+    bool sheetRefused = false;
     std::vector<std::string> written;
     int lastStems = 0;
 };
