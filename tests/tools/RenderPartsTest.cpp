@@ -4,11 +4,14 @@
 #include "ExportPicture.h"
 #include "LeafView.h"
 #include "PaintOrder.h"
+#include "PngImage.h"
+#include "SurfaceImages.h"
 
 #include "CurveText.h"
 #include "SvgExport.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <memory>
@@ -199,4 +202,53 @@ TEST(ContactSheet, RefusesSheetsBeyondThePixelLimit) {
     EXPECT_EQ(sheet.Place(3, Solid(4000, 4000, 1), 1, &error), SheetPlacement::TooLarge);
     EXPECT_NE(error.find("more than"), std::string::npos);
     EXPECT_EQ(sheet.Finish().width, 0);
+}
+
+namespace {
+
+// The RGBA pixels libpng reads back from PNG bytes; empty when they do not decode.
+std::vector<std::uint8_t> Decoded(const std::string& png, int width, int height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    bool ok = static_cast<int>(image.width) == width && static_cast<int>(image.height) == height &&
+              png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr);
+    png_image_free(&image);
+    return ok ? rgba : std::vector<std::uint8_t>{};
+}
+
+// Premultiplied BGRA of every kind a drawing holds: empty, opaque, white, and partly covered
+// edges, from a fixed pseudo-random walk.
+graphics::DrawingSurface MixedSurface(int width, int height) {
+    graphics::DrawingSurface surface(width, height);
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < surface.pixels.size(); i += 4) {
+        state = state * 1103515245u + 12345u;
+        std::uint8_t a = (state >> 24) % 3 == 0 ? 0 : (state >> 24) % 3 == 1 ? 255 : state >> 16;
+        for (int c = 0; c < 3; ++c)
+            surface.pixels[i + c] = a ? static_cast<std::uint8_t>((state >> (c * 5)) % (a + 1)) : 0;
+        surface.pixels[i + 3] = a;
+    }
+    return surface;
+}
+
+} // namespace
+
+// Only the compressed bytes may change with the settings: every image decodes to its pixels.
+TEST(PngEncoding, EverySettingDecodesToTheSamePixels) {
+    const PngSettings settings[] = {PngSettings{}, PngSettings{-1, PNG_FILTER_SUB, -1},
+                                    PngSettings{9, PNG_ALL_FILTERS, 1}, PngSettings{1, PNG_FILTER_UP, 3}};
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{680, 500}}) {
+        graphics::DrawingSurface surface = MixedSurface(w, h);
+        PngImage image = SurfaceToPng(surface);
+        for (const PngSettings& s : settings) {
+            std::vector<std::uint8_t> pixels = Decoded(EncodePng(image, s), w, h);
+            EXPECT_TRUE(pixels == image.rgba) << w << "x" << h << " level " << s.level;
+            pixels = Decoded(EncodeSurfacePng(surface, s), w, h);
+            EXPECT_TRUE(pixels == image.rgba) << w << "x" << h << " level " << s.level;
+        }
+    }
 }

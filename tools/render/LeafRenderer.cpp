@@ -176,7 +176,7 @@ bool LeafRenderer::WritePreview(GeneratedLeaf& leaf, int index) {
         FillGeneratedStem(*leaf.root, filled);
         SetScale(*leaf.root, 1.0f);
     }
-    return Write(OutputName(options.preview, index), EncodePng(SurfaceToPng(filled)));
+    return Write(OutputName(options.preview, index), EncodeSurfacePng(filled));
 }
 
 bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
@@ -209,7 +209,7 @@ bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
               WritePreview(leaf, index);
     const graphics::DrawingSurface& outline = options.scale > 1 ? scaled : target;
     if (ok && !options.outline.empty())
-        ok = Write(OutputName(options.outline, index), EncodePng(SurfaceToPng(outline)));
+        ok = Write(OutputName(options.outline, index), EncodeSurfacePng(outline));
     if (options.stats)
         PrintStats(
             seed, leaf,

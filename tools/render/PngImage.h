@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,22 @@ struct PngImage {
     std::vector<std::uint8_t> rgba; // top row first
 };
 
+// How rows are filtered and deflated. The default was chosen by measuring the pictures of the
+// shipped leaves and the dense bench leaf (bench/png-encoding.sh): unfiltered rows at zlib
+// level 3 take less time and fewer bytes than the sub filter at level 6 did. Filters lose here
+// because most pixels repeat their neighbours exactly (transparent or white), which deflate
+// finds better in the raw bytes.
+struct PngSettings {
+    int level = 3;     // zlib level 0 to 9; -1 libpng's default
+    int filter = 0x08; // libpng's PNG_FILTER_* bits (0x08 none, 0x10 sub, 0x20 up, ...)
+    int strategy = 0;  // zlib strategy (0 default, 1 filtered, 3 RLE); -1 libpng's choice
+};
+
 // The PNG file bytes of an image (8-bit RGBA, no time stamp, so equal images give equal bytes).
-std::string EncodePng(const PngImage& image);
+std::string EncodePng(const PngImage& image, const PngSettings& settings = {});
+
+// The same for an image handed over a row at a time: fill(y, row) writes row y (top first,
+// width * 4 bytes of straight RGBA). Only one row is held, never the whole image.
+std::string EncodePngRows(int width, int height,
+                          const std::function<void(int y, std::uint8_t* row)>& fill,
+                          const PngSettings& settings = {});

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# PNG encoding: whole-process time and PNG bytes of frondel-render writing the export picture,
+# the preview and the outline of each leaf, next to a baseline build (the settings before), and
+# then png_bench's sweep of zlib levels, row filters and strategies on the same pictures.
+#
+# usage: bench/png-encoding.sh --baseline PATH [--render PATH] [--bench PATH] [--runs N] [LEAF...]
+#   default leaves: assets/new.leaf.xml, assets/examples/*.xml and bench/dense.leaf.xml
+#   default program: build/release/tools/frondel-render; bench: build/bench/bench/png_bench
+# Needs hyperfine. Ratios are this build over the baseline; below 1 is better.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+RENDER="$ROOT/build/release/tools/frondel-render"
+BENCH="$ROOT/build/bench/bench/png_bench"
+BASELINE=""
+RUNS=20
+LEAVES=()
+
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --baseline) BASELINE="$2"; shift 2 ;;
+        --render) RENDER="$2"; shift 2 ;;
+        --bench) BENCH="$2"; shift 2 ;;
+        --runs) RUNS="$2"; shift 2 ;;
+        -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+        *) LEAVES+=("$1"); shift ;;
+    esac
+done
+if [ ${#LEAVES[@]} -eq 0 ]; then
+    for f in "$ROOT/assets/new.leaf.xml" "$ROOT/assets/examples/"*.xml "$ROOT/bench/dense.leaf.xml"; do
+        [ -f "$f" ] && LEAVES+=("$f")
+    done
+fi
+command -v hyperfine >/dev/null || { echo "error: hyperfine not installed" >&2; exit 1; }
+for p in "$RENDER" "$BASELINE"; do
+    [ -x "$p" ] || { echo "error: no program at '$p' (give --baseline PATH)" >&2; exit 1; }
+done
+
+OUT="$(mktemp -d)"
+trap 'rm -rf "$OUT"' EXIT
+
+# The command line of a program writing the three pictures of a leaf into a folder.
+pictures() { echo "$1 --seed 1 --png $2/e.png --preview $2/p.png --outline $2/o.png $3"; }
+bytes() { cat "$1"/*.png | wc -c; }
+
+printf '%-22s %10s %10s %7s %10s %10s %7s\n' leaf "base ms" "this ms" ratio "base B" "this B" ratio
+for leaf in "${LEAVES[@]}"; do
+    mkdir -p "$OUT/base" "$OUT/this"
+    hyperfine --style none --warmup 2 --runs "$RUNS" --export-csv "$OUT/h.csv" \
+        "$(pictures "$BASELINE" "$OUT/base" "$leaf")" "$(pictures "$RENDER" "$OUT/this" "$leaf")" >/dev/null
+    read -r base this < <(awk -F, 'NR > 1 { printf "%s ", $2 * 1000 } END { print "" }' "$OUT/h.csv")
+    bb=$(bytes "$OUT/base") tb=$(bytes "$OUT/this")
+    printf '%-22s %10.2f %10.2f %7.3f %10d %10d %7.3f\n' "$(basename "$leaf")" "$base" "$this" \
+        "$(echo "$this / $base" | bc -l)" "$bb" "$tb" "$(echo "$tb / $bb" | bc -l)"
+done
+
+if [ -x "$BENCH" ]; then
+    echo
+    echo "png_bench: encoding the pictures of all these leaves (FILTER/LEVEL/STRATEGY)"
+    "$BENCH" --benchmark_min_time=0.3 2>/dev/null | grep '^Encode' | sed -E 's/ +/ /g'
+fi
