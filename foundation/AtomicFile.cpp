@@ -45,19 +45,18 @@ void RemoveTempFiles(int signal) {
             continue;
         // Pass the signal on as it would have gone without us: to the program's handler, or
         // the default action (ending the process) once this handler returns.
-        const struct sigaction& old = previous[i];
-        if (old.sa_flags & SA_SIGINFO || old.sa_handler == SIG_DFL ||
-            old.sa_handler == SIG_IGN) {
+        if (previous[i].sa_handler == SIG_DFL) {
             ::signal(signal, SIG_DFL);
             ::raise(signal);
         } else {
-            old.sa_handler(signal);
+            previous[i].sa_handler(signal);
         }
     }
 }
 
-// Installs the cleanup handlers (only over the default action) and ignores SIGXFSZ, so a write
-// past the file size limit fails with EFBIG instead of ending the process.
+// Installs the cleanup handlers over the default action or a plain handler of the program (an
+// ignored signal stays ignored), and ignores SIGXFSZ, so a write past the file size limit fails
+// with EFBIG instead of ending the process.
 void BeginWrite() {
     std::lock_guard<std::mutex> lock(signalMutex);
     if (writesInFlight++ > 0)
@@ -67,8 +66,7 @@ void BeginWrite() {
     sigemptyset(&cleanup.sa_mask);
     for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i) {
         ::sigaction(kCleanupSignals[i], nullptr, &previous[i]);
-        bool ignored = !(previous[i].sa_flags & SA_SIGINFO) && previous[i].sa_handler == SIG_IGN;
-        if (!ignored && !(previous[i].sa_flags & SA_SIGINFO))
+        if (!(previous[i].sa_flags & SA_SIGINFO) && previous[i].sa_handler != SIG_IGN)
             ::sigaction(kCleanupSignals[i], &cleanup, nullptr);
     }
     struct sigaction ignore {};
