@@ -67,6 +67,10 @@ std::string LeafRenderer::OutputName(const std::string& file, int index) const {
 }
 
 bool LeafRenderer::Write(const std::string& path, const std::string& bytes) {
+    if (bytes.empty()) { // every output has a header; none means the PNG encoder gave up
+        std::fprintf(stderr, "frondel-render: cannot encode %s\n", path.c_str());
+        return false;
+    }
     std::string error;
     if (!WriteFileAtomically(path, bytes, &error)) {
         std::fprintf(stderr, "frondel-render: cannot write %s\n", error.c_str());
