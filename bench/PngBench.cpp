@@ -1,73 +1,45 @@
-// PNG encoding settings compared on the pictures frondel-render writes (export picture,
-// preview and outline) of the shipped leaves and the dense bench leaf: time per set of
-// pictures and the bytes they take. bench/png-encoding.sh runs it next to whole processes.
-#include "DrawingSurface.h"
-#include "ExportPicture.h"
-#include "FillGeneratedStem.h"
-#include "LeafFile.h"
-#include "LeafGenerator.h"
-#include "LeafView.h"
+// PNG encoding settings compared on the pictures frondel-render writes: every PNG in the
+// folder given as the first argument is decoded once and encoded again with each setting,
+// per scale group (the file name's prefix before the first '-', e.g. "s1", "s8"). Reports the
+// time per group and the bytes it takes. bench/png-encoding.sh fills the folder and runs it.
 #include "PngImage.h"
-#include "Random.h"
-#include "SurfaceImages.h"
 
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Pictures {
-    std::vector<PngImage> images; // export pictures, previews and outlines of every leaf
-};
-
-std::vector<std::string> LeafFiles() {
-    std::vector<std::string> files = {std::string(FRONDEL_ASSETS_DIR) + "/new.leaf.xml"};
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(FRONDEL_ASSETS_DIR) + "/examples"))
-        if (entry.path().extension() == ".xml")
-            files.push_back(entry.path().string());
-    std::string dense = std::string(FRONDEL_BENCH_DIR) + "/dense.leaf.xml";
-    if (std::filesystem::exists(dense))
-        files.push_back(dense);
-    return files;
+PngImage Decode(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    PngImage out(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr))
+        out = {};
+    png_image_free(&image);
+    return out;
 }
 
-const Pictures& AllPictures() {
-    static const Pictures pictures = [] {
-        Pictures out;
-        for (const std::string& file : LeafFiles()) {
-            LeafLoadResult loaded = OpenDocument(file, 1);
-            if (!loaded.document) {
-                std::fprintf(stderr, "%s", loaded.error.c_str());
-                continue;
-            }
-            Random::SRand(1);
-            graphics::DrawingSurface outline(680, 500);
-            outline.Clear(255);
-            GeneratedLeaf leaf = Generate(*loaded.document, outline);
-            graphics::DrawingSurface filled(680, 500);
-            filled.Clear(0);
-            if (leaf.root)
-                FillGeneratedStem(*leaf.root, filled);
-            out.images.push_back(DrawExportPicture(leaf, 500, FrameView(leaf, {}, 680, 500), 1));
-            out.images.push_back(SurfaceToPng(filled));
-            out.images.push_back(SurfaceToPng(outline));
-        }
-        return out;
-    }();
-    return pictures;
-}
+std::map<std::string, std::vector<PngImage>> groups;
 
-void BM_Encode(benchmark::State& state, PngSettings settings) {
-    const Pictures& pictures = AllPictures();
+void BM_Encode(benchmark::State& state, const std::vector<PngImage>* images,
+               PngSettings settings) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (const PngImage& image : pictures.images)
+        for (const PngImage& image : *images)
             bytes += EncodePng(image, settings).size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -75,10 +47,10 @@ void BM_Encode(benchmark::State& state, PngSettings settings) {
 
 const char* FilterName(int filter) {
     switch (filter) {
-    case 0x08: return "none";
-    case 0x10: return "sub";
-    case 0x20: return "up";
-    case 0x80: return "paeth";
+    case PNG_FILTER_NONE: return "none";
+    case PNG_FILTER_SUB: return "sub";
+    case PNG_FILTER_UP: return "up";
+    case PNG_FILTER_PAETH: return "paeth";
     default: return "all";
     }
 }
@@ -87,24 +59,41 @@ const char* StrategyName(int strategy) {
     return strategy < 0 ? "libpng" : strategy == 3 ? "rle" : strategy == 1 ? "filtered" : "default";
 }
 
-int Register() {
-    benchmark::RegisterBenchmark("Encode/before:sub/level6/libpng", BM_Encode,
-                                 PngSettings{-1, 0x10, -1})
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Encode/chosen", BM_Encode, PngSettings{})
-        ->Unit(benchmark::kMillisecond);
-    for (int filter : {0x08, 0x10, 0x20, 0x80, 0xf8})
+void Register(const std::string& group, const std::vector<PngImage>& images) {
+    auto add = [&](const std::string& name, PngSettings settings) {
+        benchmark::RegisterBenchmark((group + "/" + name).c_str(), BM_Encode, &images, settings)
+            ->Unit(benchmark::kMillisecond);
+    };
+    add("before:sub/level6/libpng", PngSettings{-1, PNG_FILTER_SUB, -1});
+    add("chosen", PngSettings{});
+    for (int filter : {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH,
+                       PNG_ALL_FILTERS})
         for (int level : {1, 2, 3, 4, 6})
-            for (int strategy : {-1, 3}) {
-                std::string name = std::string("Encode/") + FilterName(filter) + "/level" +
-                                   std::to_string(level) + "/" + StrategyName(strategy);
-                benchmark::RegisterBenchmark(name.c_str(), BM_Encode,
-                                             PngSettings{level, filter, strategy})
-                    ->Unit(benchmark::kMillisecond);
-            }
-    return 0;
+            for (int strategy : {-1, 3})
+                add(std::string(FilterName(filter)) + "/level" + std::to_string(level) + "/" +
+                        StrategyName(strategy),
+                    PngSettings{level, filter, strategy});
 }
 
-const int registered = Register();
-
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: png_bench [benchmark options] FOLDER_OF_PNGS\n");
+        return 2;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
+        std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".png")
+            continue;
+        PngImage image = Decode(entry.path());
+        if (image.width > 0)
+            groups[name.substr(0, name.find('-'))].push_back(std::move(image));
+    }
+    for (const auto& [group, images] : groups)
+        Register(group, images);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

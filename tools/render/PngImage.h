@@ -18,13 +18,14 @@ struct PngImage {
     std::vector<std::uint8_t> rgba; // top row first
 };
 
-// How rows are filtered and deflated. The default was chosen by measuring the pictures of the
-// shipped leaves and the dense bench leaf (bench/png-encoding.sh): unfiltered rows at zlib
-// level 3 take less time and fewer bytes than the sub filter at level 6 did. Filters lose here
-// because most pixels repeat their neighbours exactly (transparent or white), which deflate
-// finds better in the raw bytes.
+// How rows are filtered and deflated. The default was chosen by measuring every picture of the
+// shipped leaves and the dense bench leaf at scales 1, 4 and 8 (bench/png-encoding.sh):
+// unfiltered rows at zlib level 4 are smaller and faster than the sub filter at level 6 was for
+// each one. Most pixels repeat their neighbours exactly (transparent or white), which deflate
+// finds better in the raw bytes; level 4 is the first with lazy matching, without which the
+// large smooth areas of scaled pictures grow by half.
 struct PngSettings {
-    int level = 3;     // zlib level 0 to 9; -1 libpng's default
+    int level = 4;     // zlib level 0 to 9; -1 libpng's default
     int filter = 0x08; // libpng's PNG_FILTER_* bits (0x08 none, 0x10 sub, 0x20 up, ...)
     int strategy = 0;  // zlib strategy (0 default, 1 filtered, 3 RLE); -1 libpng's choice
 };
