@@ -1,10 +1,24 @@
 // The painted image: the image part shares the drawing surface's pixels.
 #include "Canvas.h"
 
+#include <atomic>
+
 namespace graphics {
 
+namespace {
+
+// Generations of all canvases, so that a canvas made where another was is not taken for it.
+std::atomic<std::uint64_t> lastGeneration{0};
+
+} // namespace
+
 Canvas::Canvas(int width, int height) : DrawingSurface(width, height) {
+    Changed();
     ShareSurface();
+}
+
+void Canvas::Changed() {
+    generation = lastGeneration.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Canvas::ShareSurface() {
@@ -29,8 +43,8 @@ void Canvas::Prepare(vxn::VXNMain& main) {
     }
 }
 
-void Canvas::Draw(vxn::I2DRawGraphicsTarget& target, int x1, int y1, int x2, int y2, int x3,
-                  int y3, int x4, int y4) {
+void Canvas::Draw(vxn::I2DRawGraphicsTarget& target, int x1, int y1, int x2, int y2, int x3, int y3,
+                  int x4, int y4) {
     ShareSurface();
     vxr::ImageResource::Draw(target, x1, y1, x2, y2, x3, y3, x4, y4);
 }

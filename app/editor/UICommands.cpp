@@ -142,7 +142,7 @@ void UI::OnRefresh(empty_event_params, IWidgetObject&, Any, std::string) {
     state.outlineImage.Clear(0xFF);
     state.leafImage.Clear(0x00);
     GenerateLeaf("Refresh");
-    FillGeneratedStem(*state.generated, state.leafImage);
+    FillGeneratedStem(*state.generated, state.leafImage.Surface());
     previewPanel->Show();
 }
 
@@ -151,7 +151,7 @@ void UI::OnRefresh(empty_event_params, IWidgetObject&, Any, std::string) {
 void UI::GenerateLeaf(const char* command) {
     auto leaf = std::make_unique<GeneratedLeaf>();
     if (state.document && state.document->LevelCount() > 0)
-        *leaf = Generate(*state.document, state.outlineImage);
+        *leaf = Generate(*state.document, state.outlineImage.Surface());
     state.generated = std::move(leaf);
     if (state.generated->truncated)
         ShowMessage(command, std::string("The leaf was truncated: growth stopped at the ") +

@@ -12,9 +12,16 @@ Basic2DRawGraphicsLayer::Basic2DRawGraphicsLayer(int width, int height)
 
 void Basic2DRawGraphicsLayer::Draw(const void* pixels, int width, int height, std::int32_t mode,
                                    int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    DrawCounted(pixels, nullptr, width, height, mode, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Basic2DRawGraphicsLayer::DrawCounted(const void* pixels, const std::uint64_t* generation,
+                                          int width, int height, std::int32_t mode, int x1, int y1,
+                                          int x2, int y2, int x3, int y3, int x4, int y4) {
     RawQuad& quad = queue.Push();
     quad.SetCorners(x1, y1, x2, y2, x3, y3, x4, y4);
     quad.pixels = pixels;
+    quad.generation = generation;
     quad.mode = mode;
     quad.width = width;
     quad.height = height;

@@ -15,6 +15,9 @@ public:
     using I2DRawGraphicsTarget::Draw;
     void Draw(const void* pixels, int width, int height, std::int32_t mode, int x1, int y1, int x2,
               int y2, int x3, int y3, int x4, int y4) override;
+    void DrawCounted(const void* pixels, const std::uint64_t* generation, int width, int height,
+                     std::int32_t mode, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
+                     int y4) override;
     void Clear() override;
     void Render() override;
     bool Describe(FrameSignature& signature) const override;

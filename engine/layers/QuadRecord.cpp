@@ -53,6 +53,12 @@ void RawQuad::Describe(FrameSignature& signature) const {
     signature.Add(mode);
     signature.Add(width);
     signature.Add(height);
+    signature.Add(generation != nullptr);
+    if (generation) {
+        signature.Add(pixels);
+        signature.Add(*generation);
+        return;
+    }
     std::size_t bytes = pixels ? GLTexture::UploadBytes(width, height, mode) : 0;
     signature.Add(bytes);
     signature.AddBytes(pixels, bytes);

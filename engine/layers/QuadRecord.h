@@ -41,11 +41,14 @@ struct ColoredQuad : TexturedQuad {
 
 struct RawQuad : TexturedQuad {
     const void* pixels = nullptr;
+    // The owner's count of changes to the pixels, if it keeps one.
+    const std::uint64_t* generation = nullptr;
     std::int32_t mode = BGRA;
     int width = 0;
     int height = 0;
 
-    // The quad and the pixels its upload reads.
+    // The quad and the pixels its upload reads: which pixels and their generation when
+    // their owner counts changes, else the bytes themselves.
     void Describe(FrameSignature& signature) const;
 };
 

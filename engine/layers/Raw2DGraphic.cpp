@@ -19,7 +19,8 @@ void Raw2DGraphic::Draw(I2DRawGraphicsTarget& target, int x1, int y1, int x2, in
     // Too little data for the size would be read past its end.
     std::size_t needed = static_cast<std::size_t>(width) * height * BytesPerPixel(mode);
     if (pixels && needed > 0 && dataSize >= needed)
-        target.Draw(pixels.get(), width, height, mode, x1, y1, x2, y2, x3, y3, x4, y4);
+        target.DrawCounted(pixels.get(), GenerationCounter(), width, height, mode, x1, y1, x2, y2,
+                           x3, y3, x4, y4);
 }
 
 void Raw2DGraphic::Draw(I2DRawGraphicsTarget& target, int x, int y, int w, int h) {

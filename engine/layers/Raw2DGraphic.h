@@ -30,7 +30,12 @@ public:
     virtual void DrawFlipped(I2DRawGraphicsTarget& target, int x, int y, int w, int h);
     virtual void DrawFlipped(I2DRawGraphicsTarget& target, int x, int y);
 
-    unsigned char* Pixels() const { return pixels.get(); }
+    const unsigned char* Pixels() const { return pixels.get(); }
+    // Writable pixels: images that count their changes take handing them out as one.
+    unsigned char* Pixels() {
+        PixelsWritable();
+        return pixels.get();
+    }
     std::size_t DataSize() const { return dataSize; }
     long Holders() const { return pixels.use_count(); }
     int Width() const { return width; }
@@ -38,6 +43,12 @@ public:
     std::int32_t Mode() const { return mode; }
 
 protected:
+    // Images whose owner counts every change to their pixels give the count, so that
+    // targets need not compare the bytes (I2DRawGraphicsTarget::DrawCounted); by default
+    // nobody can tell, as copies share the pixels and hand them out.
+    virtual const std::uint64_t* GenerationCounter() const { return nullptr; }
+    virtual void PixelsWritable() {}
+
     std::shared_ptr<unsigned char[]> pixels;
     std::size_t dataSize = 0;
     int width = 0;

@@ -272,21 +272,21 @@ TEST_F(EditorKeys, EachArrowStepsItsWayAndModifiersChooseWhatMoves) {
 TEST_F(EditorKeys, EscapeClosesTheEditorAsTheCloseButtonDoes) {
     ChainLog hidden;
     hidden.Listen(Editor().Hide, "hide");
-    const std::vector<std::uint8_t> picture = control->Preview().pixels;
+    const std::vector<std::uint8_t> picture = control->Preview().View().pixels;
     for (bool byEscape : {true, false}) {
         SCOPED_TRACE(byEscape ? "Escape" : "the Close button");
         hidden.entries.clear();
         if (!EditorShown())
             OpenEditor();
         Type('1');
-        EXPECT_EQ(control->Preview().pixels, picture) << "redrawn only on closing";
+        EXPECT_EQ(control->Preview().View().pixels, picture) << "redrawn only on closing";
         if (byEscape)
             Type(Escape);
         else
             ClickAt(CloseX, ButtonY);
         EXPECT_FALSE(EditorShown());
         EXPECT_EQ(hidden.entries, (widgettest::Log{"hide"}));
-        EXPECT_NE(control->Preview().pixels, picture);
+        EXPECT_NE(control->Preview().View().pixels, picture);
         // Back to the start picture for the next way of closing.
         path.ClearToFirstPoint();
         path.AddSegment(85.0f, 40.0f, 170.0f, 100.0f, 256.0f, 128.0f);

@@ -1,6 +1,7 @@
 // Frames that would show what is already on screen are not drawn: on the scripted window
 // system, every change a layer can make is drawn once and an unchanged frame skips its swap;
-// the window losing its picture and layer kinds that cannot tell what they draw always draw.
+// pixels whose owner counts their changes are told by the count, not their bytes; the window
+// losing its picture and layer kinds that cannot tell what they draw always draw.
 #include "Basic2DLayer.h"
 #include "Basic2DRawGraphicsLayer.h"
 #include "Colorizable2DLayer.h"
@@ -106,7 +107,7 @@ TEST(UnchangedFrameTest, EveryVisibleChangeIsDrawnOnce) {
                                            s.tinted.Draw(s.face, 5, 5, 0xFF00FF01u); }},
         {"the layer colour", [](Scene& s) { s.tinted.color = 0x80FFFFFFu; }},
         {"a texture uploaded", [](Scene&) { GLTexture::Upload(pixel, 1, 1, vxn::BGRA); }},
-        {"the canvas painted", [](Scene& s) { s.canvas.Pixels()[31] = 0x7F; }},
+        {"a raw image's pixels written", [](Scene& s) { s.canvas.Pixels()[31] = 0x7F; }},
         {"a plain layer moved", [](Scene& s) { s.group.x = 3; }},
         {"a drawing layer moved", [](Scene& s) { s.plain.y = 7; }},
         {"a layer hidden", [](Scene& s) { s.tinted.visible = false; }},
@@ -152,6 +153,26 @@ TEST(UnchangedFrameTest, ChangesNobodyCanSeeDrawNothing) {
         change.apply(scene);
         EXPECT_FALSE(scene.Drawn());
     }
+}
+
+TEST(UnchangedFrameTest, CountedPixelsAreToldByTheirGenerationNotTheirBytes) {
+    Scene scene;
+    unsigned char pixels[16] = {};
+    std::uint64_t generation = 1;
+    scene.raw.DrawCounted(pixels, &generation, 2, 2, vxn::BGRA, 0, 0, 2, 0, 2, 2, 0, 2);
+    ASSERT_TRUE(scene.Drawn());
+    // The owner counted no change, so the bytes are not read.
+    pixels[0] = 1;
+    EXPECT_FALSE(scene.Drawn());
+    generation = 2;
+    EXPECT_TRUE(scene.Drawn());
+    EXPECT_FALSE(scene.Drawn());
+    // The same bytes queued uncounted are a different quad.
+    scene.raw.Clear();
+    scene.canvas.Draw(scene.raw, 0, 0);
+    scene.raw.Draw(pixels, 2, 2, vxn::BGRA, 0, 0);
+    EXPECT_TRUE(scene.Drawn());
+    EXPECT_FALSE(scene.Drawn());
 }
 
 TEST(UnchangedFrameTest, WindowBackFromHidingIsDrawn) {

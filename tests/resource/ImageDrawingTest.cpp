@@ -151,7 +151,7 @@ TEST_F(ImageDrawingTest, CanvasShowsItsPaintingUprightAsTextureAndAsRawPixels) {
     graphics::Canvas canvas(40, 30);
     EXPECT_EQ(canvas.GetGID(), Kind::Image);
     canvas.Clear(0);
-    graphics::FillRect(canvas, 0, 0, 40, 5, 0xFFFF0000u); // the top rows
+    graphics::FillRect(canvas.Surface(), 0, 0, 40, 5, 0xFFFF0000u); // the top rows
     canvas.Prepare(*main);
     ASSERT_NE(canvas.Texture(), nullptr);
 
@@ -168,7 +168,7 @@ TEST_F(ImageDrawingTest, CanvasShowsItsPaintingUprightAsTextureAndAsRawPixels) {
     }
 
     // The raw layer uploads every frame: repainting needs no further call.
-    graphics::FillRect(canvas, 0, 25, 40, 5, 0xFF0000FFu);
+    graphics::FillRect(canvas.Surface(), 0, 25, 40, 5, 0xFF0000FFu);
     DrawFrame();
     ExpectAt(102, 27, Blue);
     ExpectAt(2, 27, Black); // the texture keeps what was prepared
