@@ -1,10 +1,13 @@
 // The engine's frame loop as the editor runs it, on SDL: a layer tree of a few hundred quads
 // and a row of buttons whose highlight slides open while the pointer is over them; with
-// "previews", also the editor's two 680 by 500 canvases on a raw layer at half size. Runs for
+// "previews", also the editor's two 680 by 500 canvases on a raw layer at half size (told
+// unchanged by their generation; "raw-previews": plain raw images, compared by their bytes,
+// as an image whose owner does not count its changes would be). Runs for
 // the given seconds, then prints the loop's frames, those drawn, and the CPU time the process
 // used. Driven by bench/frame-pacing.sh; not a test.
 #include "Basic2DLayer.h"
 #include "Basic2DRawGraphicsLayer.h"
+#include "Canvas.h"
 #include "LayerResizer.h"
 #include "Raw2DGraphic.h"
 #include "VXNMain.h"
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -85,13 +89,13 @@ struct Button {
     vxeffects::LayerResizer slide;
 };
 
-// The two preview canvases, painted once, drawn at half size every frame by their layer.
-struct Previews {
+// The two preview pictures, painted once, drawn at half size every frame by their layer.
+template <class Picture> struct Previews {
     explicit Previews(vxn::VXNMain& main) : layer(PreviewWidth, PreviewHeight) {
         layer.x = 600;
         layer.y = 40;
-        for (vxn::Raw2DGraphic* canvas : {&leaf, &outline}) {
-            std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(canvas->Pixels());
+        for (vxn::Raw2DGraphic* picture : {&leaf, &outline}) {
+            std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(picture->Pixels());
             for (int i = 0; i < PreviewWidth * PreviewHeight; ++i)
                 pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
         }
@@ -99,9 +103,16 @@ struct Previews {
         outline.DrawFlipped(layer, 0, 270, PreviewWidth / 2, PreviewHeight / 2);
         main.Add(&layer, 5);
     }
-    vxn::Raw2DGraphic leaf{PreviewWidth, PreviewHeight, vxn::BGRA};
-    vxn::Raw2DGraphic outline{PreviewWidth, PreviewHeight, vxn::BGRA};
+    Picture leaf = Make();
+    Picture outline = Make();
     vxn::Basic2DRawGraphicsLayer layer;
+
+    static Picture Make() {
+        if constexpr (std::is_same_v<Picture, graphics::Canvas>)
+            return Picture(PreviewWidth, PreviewHeight);
+        else
+            return Picture(PreviewWidth, PreviewHeight, vxn::BGRA);
+    }
 };
 
 double CpuSeconds() {
@@ -171,7 +182,7 @@ void StopRunning(empty_event_params, Empty&, Any data, std::string) {
 
 int main(int argc, char** argv) {
     double runFor = argc > 1 ? std::atof(argv[1]) : 10.0;
-    bool withPreviews = argc > 2 && std::strcmp(argv[2], "previews") == 0;
+    const char* scene = argc > 2 ? argv[2] : "";
     vxn::VXNMain main(platform::CreateSdlWindowSystem());
     main.Initialize("Frondel v1.2", nullptr);
     if (!main.deviceContext) {
@@ -193,9 +204,12 @@ int main(int argc, char** argv) {
             std::make_unique<Button>(40 + (i % 6) * 155, 590 + (i / 6) * 50, face, light));
         main.Add(&buttons.back()->layer, 0);
     }
-    std::unique_ptr<Previews> previews;
-    if (withPreviews)
-        previews = std::make_unique<Previews>(main);
+    std::unique_ptr<Previews<graphics::Canvas>> previews;
+    std::unique_ptr<Previews<vxn::Raw2DGraphic>> rawPreviews;
+    if (std::strcmp(scene, "previews") == 0)
+        previews = std::make_unique<Previews<graphics::Canvas>>(main);
+    else if (std::strcmp(scene, "raw-previews") == 0)
+        rawPreviews = std::make_unique<Previews<vxn::Raw2DGraphic>>(main);
 
     bool running = true;
     vxn::WindowDestroyed.Register(StopRunning, Any::Of(&running));

@@ -11,25 +11,48 @@
 # second on (start-up draws its first frames), and the CPU of the X server. Targets: idle at
 # most 62 frames a second and 2% of one core.
 #
+# With --editor, the editor itself (app/frondel), started in a working folder prepared as
+# ./scripts/run prepares one, with bench/FramePacingProbe.cpp loaded into it to count its
+# frames: 10 s with no input; 10 s with no input after New and Refresh have shown
+# the preview pictures (counted from 5 s after the start); 10 s with the pointer sweeping
+# along the row of command buttons. Prints the same figures, the longest time between two
+# frames drawn (with the pointer moving, every frame shows it somewhere new) and the frames
+# later than one and a half periods, and when the first frame was drawn.
+#
 # usage: bench/frame-pacing.sh [--program PATH] [--seconds N]
-#   default program: build/bench/bench/frame_loop_bench (or $FRONDEL_FRAME_LOOP); build it with
+#        bench/frame-pacing.sh --editor [--build DIR] [--seconds N]
+#   default program: build/bench/bench/frame_loop_bench (or $FRONDEL_FRAME_LOOP); the editor,
+#   its theme and the probe from the build folder build/bench. Build them with
 #   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFRONDEL_BENCH=ON
-#   cmake --build build/bench --target frame_loop_bench
-# Needs Xvfb; the pointer phase needs xdotool. Not part of the test command.
+#   cmake --build build/bench --target frame_loop_bench frondel frame_pacing_probe
+# Needs Xvfb; the pointer phases need xdotool. Not part of the test command.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PROGRAM="${FRONDEL_FRAME_LOOP:-$ROOT/build/bench/bench/frame_loop_bench}"
 SECONDS_EACH=10
+EDITOR_MODE=""
+BUILD="$ROOT/build/bench"
 
 while [ $# -gt 0 ]; do
     case "$1" in
         --program) PROGRAM="$2"; shift 2 ;;
         --seconds) SECONDS_EACH="$2"; shift 2 ;;
-        -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+        --editor) EDITOR_MODE=1; shift ;;
+        --build) BUILD="$(cd "$2" && pwd)"; shift 2 ;;
+        -h|--help) sed -n '2,30p' "$0"; exit 0 ;;
         *) echo "error: unknown option $1" >&2; exit 1 ;;
     esac
 done
-[ -x "$PROGRAM" ] || { echo "error: no frame loop program at $PROGRAM (see --help)" >&2; exit 1; }
+EDITOR="$BUILD/app/frondel"
+PROBE="$BUILD/bench/libframe_pacing_probe.so"
+if [ -n "$EDITOR_MODE" ]; then
+    for file in "$EDITOR" "$PROBE" "$BUILD/Vedivu.raz"; do
+        [ -e "$file" ] || { echo "error: no $file (see --help)" >&2; exit 1; }
+    done
+    command -v xdotool >/dev/null || { echo "error: xdotool not installed" >&2; exit 1; }
+else
+    [ -x "$PROGRAM" ] || { echo "error: no frame loop program at $PROGRAM (see --help)" >&2; exit 1; }
+fi
 command -v Xvfb >/dev/null || { echo "error: Xvfb not installed" >&2; exit 1; }
 
 # A display number nobody uses.
@@ -40,9 +63,13 @@ done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 MOVER=""
+EDITOR_PID=""
+WORK=""
 cleanup() {
     [ -n "$MOVER" ] && kill "$MOVER" 2>/dev/null || true
+    [ -n "$EDITOR_PID" ] && kill "$EDITOR_PID" 2>/dev/null || true
     kill "$XVFB" 2>/dev/null || true
+    [ -n "$WORK" ] && rm -rf "$WORK"
 }
 trap cleanup EXIT
 export DISPLAY=":$display"
@@ -74,8 +101,85 @@ sweep() {
     while true; do xdotool "${steps[@]}"; done
 }
 
+# The X server's CPU over a time of the given seconds, from its CPU ticks before.
+xserver_cpu() {
+    awk -v t=$(($(cpu_ticks "$XVFB") - $1)) -v hz="$TICKS" -v s="$2" \
+        'BEGIN { printf "%.1f%%", 100 * t / hz / s }'
+}
+
+# The editor's working folder, as ./scripts/run prepares it.
+prepare_work() {
+    WORK="$(mktemp -d)"
+    mkdir -p "$WORK/save" "$WORK/svg/params"
+    cp "$BUILD/Vedivu.raz" "$ROOT/assets/new.leaf.xml" "$WORK/"
+    cp "$ROOT"/assets/examples/*.xml "$WORK/save/" 2>/dev/null || true
+}
+
+# The editor's window once it shows (its id), and its origin on the screen in ORIGIN_X/Y.
+WINDOW=""
+find_window() {
+    WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^Frondel v1\.2$' | head -1)
+    [ -n "$WINDOW" ] || { echo "error: the editor's window never showed" >&2; exit 1; }
+}
+# Clicks at a place in the editor's window.
+click_at() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2" sleep 0.2 click 1 sleep 0.3
+}
+# Sweeps the pointer to and fro along the command buttons (New ... Quit), a step every 8 ms
+# so that every frame finds it somewhere new, until stopped.
+sweep_editor() {
+    local steps=()
+    for x in $(seq 40 6 660) $(seq 660 -6 40); do
+        steps+=(mousemove --window "$WINDOW" "$x" 16 sleep 0.008)
+    done
+    while true; do xdotool "${steps[@]}"; done
+}
+
+# Runs the editor once: idle, previews (New and Refresh, then idle, counted
+# from 5 s on) or pointer; prints the label, its figures and the X server's CPU meanwhile.
+run_editor() {
+    local label="$1"
+    shift
+    local out="$WORK/probe.txt" from=1 total="$SECONDS_EACH" before
+    rm -f "$out"
+    if [ "$1" = previews ]; then
+        from=5
+        total=$(awk -v s="$SECONDS_EACH" 'BEGIN { print s + 5 }')
+    fi
+    before=$(cpu_ticks "$XVFB")
+    (cd "$WORK" && exec env LD_PRELOAD="$PROBE" FRONDEL_PROBE_OUT="$out" \
+        FRONDEL_PROBE_SECONDS="$total" FRONDEL_PROBE_FROM="$from" "$EDITOR" >/dev/null 2>&1) &
+    EDITOR_PID=$!
+    case "$1" in
+        previews) find_window; click_at 117 16; click_at 342 16 ;;
+        pointer) find_window; sweep_editor 2>/dev/null & MOVER=$! ;;
+    esac
+    local limit=$(awk -v s="$total" 'BEGIN { print int(s * 10) + 300 }')
+    for _ in $(seq "$limit"); do
+        [ -s "$out" ] && break
+        kill -0 "$EDITOR_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$MOVER" ] && { kill "$MOVER" 2>/dev/null || true; wait "$MOVER" 2>/dev/null || true; }
+    MOVER=""
+    kill "$EDITOR_PID" 2>/dev/null || true
+    wait "$EDITOR_PID" 2>/dev/null || true
+    EDITOR_PID=""
+    [ -s "$out" ] || { echo "error: the editor gave no figures" >&2; exit 1; }
+    echo "$label $(cat "$out") xserver-cpu $(xserver_cpu "$before" "$total")"
+}
+
+if [ -n "$EDITOR_MODE" ]; then
+    prepare_work
+    run_editor "editor idle:         " idle
+    run_editor "editor idle previews:" previews
+    run_editor "editor pointer moves:" pointer
+    exit 0
+fi
+
 echo "idle:          $(run)"
 echo "idle previews: $(run previews)"
+echo "idle raw previews: $(run raw-previews)"
 if command -v xdotool >/dev/null; then
     sweep 2>/dev/null &
     MOVER=$!

@@ -18,6 +18,8 @@ void ImageAnimation::ShowFrame(int frame) {
     ImageResource* image = resource->Frame(frame);
     vxn::GLTexture* shown = image ? image->Texture() : nullptr;
     *texture = shown ? *shown : vxn::GLTexture();
+    shownFrame = frame;
+    shownSource = shown;
 }
 
 std::vector<int> ImageAnimation::GetDurations() {
@@ -27,6 +29,11 @@ std::vector<int> ImageAnimation::GetDurations() {
 }
 
 void ImageAnimation::FrameChanged(int frame) {
+    // Looks step every frame, most of them on their only frame: while the copy still holds
+    // what the frame's record holds (preparing again changes the record), there is nothing
+    // to copy and no frame to look up.
+    if (frame == shownFrame && shownSource && *shownSource == *texture)
+        return;
     ShowFrame(frame);
 }
 

@@ -51,6 +51,9 @@ private:
     bool HasTexture() const { return texture && texture->id != 0; }
 
     AnimationResource* resource;
+    // The frame shown and its image's texture record, whose copy is shown.
+    int shownFrame = -1;
+    const vxn::GLTexture* shownSource = nullptr;
 };
 
 } // namespace vxr

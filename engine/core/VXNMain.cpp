@@ -206,13 +206,16 @@ void VXNMain::Render() {
         // Nobody would see the frame: wait for the next message or timer instead. The
         // picture may be gone when the window comes back.
         redrawWanted = true;
-        system->WaitForMessage(TimeToNextTimer());
+        system->WaitForMessage(TimeToNextTimer(HiddenWaitLimit));
         return;
     }
     if (!FrameChanged()) {
         system->SkipFrame();
+        if (CurrentTime - lastDrawnTime >= IdleAfter)
+            system->WaitForMessage(TimeToNextTimer(IdleWaitLimit));
         return;
     }
+    lastDrawnTime = CurrentTime;
     ResetDrawingState();
     LayerBase::Render();
     system->SwapBuffers();
@@ -234,8 +237,8 @@ bool VXNMain::FrameChanged() {
     return changed;
 }
 
-std::uint32_t VXNMain::TimeToNextTimer() const {
-    std::uint32_t wait = HiddenWaitLimit;
+std::uint32_t VXNMain::TimeToNextTimer(std::uint32_t limit) const {
+    std::uint32_t wait = limit;
     for (int slot = 0; slot < intervals.End(); ++slot) {
         const IntervalObject* object = intervals.Slot(slot);
         // Every-frame intervals (the animators) have nothing to show while hidden.

@@ -58,8 +58,11 @@ public:
     void RunBeforeRender();
     // Draws the layer tree and shows the frame (the swap paces the frames). A frame that
     // would show the same as the one on screen is not drawn: it waits for its turn, or for
-    // a message, instead. While the window is minimised or hidden nothing is drawn: the
-    // frame waits for the next message or timer, at most HiddenWaitLimit.
+    // a message, instead; once nothing has changed for IdleAfter, it then also waits for
+    // the next message, input or timer, at most IdleWaitLimit, so that an idle window
+    // costs little (the animators stepped every frame are many). While the window is
+    // minimised or hidden nothing is drawn: the frame waits for the next message or timer,
+    // at most HiddenWaitLimit.
     void Render() override;
     // The next frame is drawn even when what it shows seems unchanged: for changes no layer
     // can tell of (the window lost its picture, OpenGL state changed behind the layers).
@@ -81,6 +84,12 @@ public:
 
     // Longest wait of a frame while the window cannot be seen, in milliseconds.
     static constexpr std::uint32_t HiddenWaitLimit = 100;
+    // Milliseconds of unchanged frames after which the window counts as idle, and the
+    // longest further wait of an idle frame. Changes that come more often than IdleAfter
+    // (animations, a blinking caret) keep the refresh rate; rarer ones that come of no
+    // input or timer show up to IdleWaitLimit late.
+    static constexpr std::uint32_t IdleAfter = 1000;
+    static constexpr std::uint32_t IdleWaitLimit = 100;
 
     platform::WindowSystem& System() { return *system; }
     const PointerCollection<IntervalObject>& Intervals() const { return intervals; }
@@ -101,8 +110,8 @@ private:
     void CreateMainWindow(bool& fullScreen, const std::string& className, const std::string& title,
                           const platform::Icon* icon, int width, int height, int bits);
     bool InitializeGraphics(int bits, int width, int height);
-    // Milliseconds until the next timed interval callback is due, at most HiddenWaitLimit.
-    std::uint32_t TimeToNextTimer() const;
+    // Milliseconds until the next timed interval callback is due, at most limit.
+    std::uint32_t TimeToNextTimer(std::uint32_t limit) const;
     void CountFrame();
     void RunDueIntervals();
     // Describes the frame; true when it differs from the one on screen or must be drawn.
@@ -118,6 +127,8 @@ private:
     std::uint64_t texturesShown = 0;
     bool redrawWanted = true;
     std::uint64_t framesDrawn = 0;
+    // Frame time of the last frame drawn.
+    std::uint32_t lastDrawnTime = 0;
 };
 
 } // namespace vxn

@@ -1,4 +1,5 @@
-// Raw-pixel quads: each frame the pixels go into texture 0 right before their quad.
+// Raw-pixel quads: each frame the pixels go into texture 0 right before their quad, except
+// those whose owner counts their changes, which keep a texture until they change.
 #include "Basic2DRawGraphicsLayer.h"
 
 #include "LayerDrawScope.h"
@@ -9,6 +10,11 @@ namespace vxn {
 
 Basic2DRawGraphicsLayer::Basic2DRawGraphicsLayer(int width, int height)
     : LayerBase(0, 0, width, height) {}
+
+Basic2DRawGraphicsLayer::~Basic2DRawGraphicsLayer() {
+    for (int i = 0; i < queue.Capacity(); ++i)
+        queue[i].ReleaseCache();
+}
 
 void Basic2DRawGraphicsLayer::Draw(const void* pixels, int width, int height, std::int32_t mode,
                                    int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -40,9 +46,8 @@ void Basic2DRawGraphicsLayer::Render() {
         return;
     LayerDrawScope scope(*this, clipping);
     for (int i = 0; i < queue.Count(); ++i) {
-        const RawQuad& quad = queue[i];
-        glBindTexture(GL_TEXTURE_2D, 0);
-        GLTexture::Upload(quad.pixels, quad.width, quad.height, quad.mode);
+        RawQuad& quad = queue[i];
+        quad.BindPixels();
         quad.Emit();
     }
     RenderSubLayers();

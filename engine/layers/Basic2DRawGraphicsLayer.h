@@ -1,4 +1,5 @@
-// A drawing layer for CPU-side pixels: each queued image is uploaded again every frame.
+// A drawing layer for CPU-side pixels: each queued image is uploaded again every frame it is
+// drawn, unless its owner counts its changes and it has not changed.
 #pragma once
 
 #include "I2DRawGraphicsTarget.h"
@@ -11,6 +12,9 @@ namespace vxn {
 class Basic2DRawGraphicsLayer : public I2DRawGraphicsTarget, public LayerBase {
 public:
     Basic2DRawGraphicsLayer(int width, int height);
+    ~Basic2DRawGraphicsLayer() override;
+    Basic2DRawGraphicsLayer(const Basic2DRawGraphicsLayer&) = delete;
+    Basic2DRawGraphicsLayer& operator=(const Basic2DRawGraphicsLayer&) = delete;
 
     using I2DRawGraphicsTarget::Draw;
     void Draw(const void* pixels, int width, int height, std::int32_t mode, int x1, int y1, int x2,

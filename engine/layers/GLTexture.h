@@ -12,6 +12,8 @@ namespace vxn {
 struct TexCoord {
     float s = 0.0f;
     float t = 0.0f;
+
+    bool operator==(const TexCoord&) const = default;
 };
 
 class GLTexture {
@@ -44,6 +46,9 @@ public:
     float t = 0.0f;
     // Top-left, top-right, bottom-right, bottom-left.
     TexCoord corners[4];
+
+    // The same texture, shown the same way.
+    bool operator==(const GLTexture&) const = default;
 };
 
 } // namespace vxn

@@ -64,4 +64,38 @@ void RawQuad::Describe(FrameSignature& signature) const {
     signature.AddBytes(pixels, bytes);
 }
 
+void RawQuad::BindPixels() {
+    if (!generation) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        GLTexture::Upload(pixels, width, height, mode);
+        return;
+    }
+    if (cachedTexture == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        cachedTexture = name;
+        cachedPixels = nullptr;
+    }
+    glBindTexture(GL_TEXTURE_2D, cachedTexture);
+    bool held = cachedTexture != 0 && cachedPixels == pixels &&
+                cachedGeneration == *generation && cachedWidth == width &&
+                cachedHeight == height && cachedMode == mode;
+    if (held)
+        return;
+    GLTexture::Upload(pixels, width, height, mode);
+    cachedPixels = pixels;
+    cachedGeneration = *generation;
+    cachedWidth = width;
+    cachedHeight = height;
+    cachedMode = mode;
+}
+
+void RawQuad::ReleaseCache() {
+    if (cachedTexture != 0) {
+        GLuint name = cachedTexture;
+        glDeleteTextures(1, &name);
+        cachedTexture = 0;
+    }
+}
+
 } // namespace vxn

@@ -46,10 +46,23 @@ struct RawQuad : TexturedQuad {
     std::int32_t mode = BGRA;
     int width = 0;
     int height = 0;
+    // Counted pixels keep a texture of their own, uploaded again only when they changed:
+    // its name and what it holds (kept while the record is reused).
+    std::uint32_t cachedTexture = 0;
+    const void* cachedPixels = nullptr;
+    std::uint64_t cachedGeneration = 0;
+    int cachedWidth = 0;
+    int cachedHeight = 0;
+    std::int32_t cachedMode = BGRA;
 
     // The quad and the pixels its upload reads: which pixels and their generation when
     // their owner counts changes, else the bytes themselves.
     void Describe(FrameSignature& signature) const;
+    // Binds the texture the pixels are drawn from, uploading them when it does not hold
+    // them yet; needs a current OpenGL context.
+    void BindPixels();
+    // Deletes its own texture, if any.
+    void ReleaseCache();
 };
 
 } // namespace vxn
