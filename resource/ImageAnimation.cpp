@@ -20,6 +20,7 @@ void ImageAnimation::ShowFrame(int frame) {
     *texture = shown ? *shown : vxn::GLTexture();
     shownFrame = frame;
     shownSource = shown;
+    shownGeneration = vxn::GLTexture::ContentGeneration();
 }
 
 std::vector<int> ImageAnimation::GetDurations() {
@@ -30,10 +31,18 @@ std::vector<int> ImageAnimation::GetDurations() {
 
 void ImageAnimation::FrameChanged(int frame) {
     // Looks step every frame, most of them on their only frame: while the copy still holds
-    // what the frame's record holds (preparing again changes the record), there is nothing
-    // to copy and no frame to look up.
-    if (frame == shownFrame && shownSource && *shownSource == *texture)
-        return;
+    // what the frame's record holds, there is nothing to copy and no frame to look up. A
+    // record changes when it is prepared again, which uploads; while no texture was
+    // uploaded or released anywhere, the copy need not even be compared.
+    if (frame == shownFrame) {
+        std::uint64_t generation = vxn::GLTexture::ContentGeneration();
+        if (generation == shownGeneration)
+            return;
+        if (shownSource && *shownSource == *texture) {
+            shownGeneration = generation;
+            return;
+        }
+    }
     ShowFrame(frame);
 }
 

@@ -51,9 +51,11 @@ private:
     bool HasTexture() const { return texture && texture->id != 0; }
 
     AnimationResource* resource;
-    // The frame shown and its image's texture record, whose copy is shown.
+    // The frame shown, its image's texture record, whose copy is shown, and the texture
+    // content generation when the copy was last found current.
     int shownFrame = -1;
     const vxn::GLTexture* shownSource = nullptr;
+    std::uint64_t shownGeneration = 0;
 };
 
 } // namespace vxr

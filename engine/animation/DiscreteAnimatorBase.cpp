@@ -49,7 +49,8 @@ void DiscreteAnimatorBase::KeepInRun(int position) {
 }
 
 int DiscreteAnimatorBase::SelectFrame(int time) const {
-    if (totalFrames < 1 || time <= frameStarts[1])
+    // A single frame is the common case (most looks stand still): no starts to read.
+    if (totalFrames <= 1 || time <= frameStarts[1])
         return 0;
     for (int i = 1; i < totalFrames; ++i)
         if (frameStarts[i + 1] > time)
