@@ -24,12 +24,11 @@ void AdvanceAnimators() {
             animator->Progress();
 }
 
-AnimatorBase::AnimatorBase() : lastTick(FrameTime()), pauseTime(lastTick) {
-    Animators().Add(this);
-}
+AnimatorBase::AnimatorBase()
+    : lastTick(FrameTime()), pauseTime(lastTick), registrySlot(Animators().Add(this)) {}
 
 AnimatorBase::~AnimatorBase() {
-    Animators().Remove(this);
+    Animators().EmptySlot(registrySlot);
 }
 
 void AnimatorBase::Play() {

@@ -58,6 +58,9 @@ protected:
 
 private:
     Watchable life;
+    // Its slot in the registry (entries never move): leaving it needs no search, which
+    // with the thousands of look animators would make start-up quadratic.
+    int registrySlot;
 };
 
 // The current frame time of the main object (0 when there is none).

@@ -88,7 +88,7 @@ public:
     // longest further wait of an idle frame. Changes that come more often than IdleAfter
     // (animations, a blinking caret) keep the refresh rate; rarer ones that come of no
     // input or timer show up to IdleWaitLimit late.
-    static constexpr std::uint32_t IdleAfter = 1000;
+    static constexpr std::uint32_t IdleAfter = 500;
     static constexpr std::uint32_t IdleWaitLimit = 100;
 
     platform::WindowSystem& System() { return *system; }

@@ -1,7 +1,8 @@
 // Frames that would show what is already on screen are not drawn: on the scripted window
 // system, every change a layer can make is drawn once and an unchanged frame skips its swap;
-// pixels whose owner counts their changes are told by the count, not their bytes; the window
-// losing its picture and layer kinds that cannot tell what they draw always draw.
+// pixels whose owner counts their changes are told by the count, not their bytes; an idle
+// window waits for input or a timer between frames; the window losing its picture and layer
+// kinds that cannot tell what they draw always draw.
 #include "Basic2DLayer.h"
 #include "Basic2DRawGraphicsLayer.h"
 #include "Colorizable2DLayer.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -173,6 +175,39 @@ TEST(UnchangedFrameTest, CountedPixelsAreToldByTheirGenerationNotTheirBytes) {
     scene.raw.Draw(pixels, 2, 2, vxn::BGRA, 0, 0);
     EXPECT_TRUE(scene.Drawn());
     EXPECT_FALSE(scene.Drawn());
+}
+
+TEST(UnchangedFrameTest, IdleWindowWaitsForInputOrTimerBetweenFrames) {
+    using vxn::VXNMain;
+    Scene scene;
+    // A frame step as the loop makes it, the given milliseconds after the last.
+    auto frame = [&scene](std::uint32_t milliseconds) {
+        scene.system->AdvanceTime(milliseconds);
+        scene.main->PumpMessages();
+        scene.main->RunBeforeRender();
+        return scene.Drawn();
+    };
+    const std::vector<std::uint32_t>& waits = scene.system->MessageWaits();
+    ASSERT_TRUE(frame(16));
+    // Unchanged frames before the window counts as idle only take their turn.
+    std::uint32_t quiet = 0;
+    for (; quiet + 16 < VXNMain::IdleAfter; quiet += 16)
+        ASSERT_FALSE(frame(16));
+    EXPECT_TRUE(waits.empty());
+    // Then each also waits for a message, at most the idle limit, or less when a timer is
+    // due sooner (one of 40 ms that has just run is due in 41).
+    EXPECT_FALSE(frame(16));
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0], VXNMain::IdleWaitLimit);
+    scene.main->RegisterInterval(40, nullptr, [](vxn::IntervalObject*, void*) {});
+    EXPECT_FALSE(frame(16));
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_EQ(waits[1], 41u);
+    // A change is drawn at once and the frames after it keep the pace again.
+    scene.plain.y = 9;
+    EXPECT_TRUE(frame(16));
+    EXPECT_FALSE(frame(16));
+    EXPECT_EQ(waits.size(), 2u);
 }
 
 TEST(UnchangedFrameTest, WindowBackFromHidingIsDrawn) {
