@@ -54,6 +54,9 @@ public:
     bool CreateGLContext(int bits) override;
     void SwapBuffers() override;
     void SkipFrame() override;
+    std::int64_t FramePeriodMicroseconds() override {
+        return pacer ? pacer->PeriodMicroseconds() : WindowSystem::FramePeriodMicroseconds();
+    }
     bool WindowVisible() override;
     void SetArrowCursor() override;
     void ShowSystemCursor(bool show) override;

@@ -85,6 +85,8 @@ public:
     // stays, and the call waits for the frame's turn as the swap would, or less when a
     // message arrives first.
     virtual void SkipFrame() = 0;
+    // The time between two frames at the pace the swaps keep (60 Hz when unknown).
+    virtual std::int64_t FramePeriodMicroseconds() { return 1000000 / 60; }
     // False while the window is minimised or hidden: nobody would see a frame.
     virtual bool WindowVisible() = 0;
 

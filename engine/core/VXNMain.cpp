@@ -146,7 +146,23 @@ void VXNMain::PumpMessages() {
 }
 
 void VXNMain::CountFrame() {
-    if (CurrentTime - frameSecondStart < 1000u) {
+    if (waitedIdle) {
+        // The idle wait stands for the frames the pace would have run since the last one:
+        // they are counted at their times, so that FPS keeps reporting the paced rate
+        // (per-frame speeds, the spinner's repeat, are made from it).
+        waitedIdle = false;
+        std::int64_t period = std::max<std::int64_t>(1, system->FramePeriodMicroseconds());
+        std::int64_t gap = static_cast<std::int64_t>(CurrentTime - lastCountedTime) * 1000;
+        std::int64_t standIns = (gap + period / 2) / period - 1;
+        for (std::int64_t k = 1; k <= standIns; ++k)
+            CountFrameAt(lastCountedTime + static_cast<std::uint32_t>(k * period / 1000));
+    }
+    CountFrameAt(CurrentTime);
+    lastCountedTime = CurrentTime;
+}
+
+void VXNMain::CountFrameAt(std::uint32_t time) {
+    if (time - frameSecondStart < 1000u) {
         ++frameCounter;
         return;
     }
@@ -154,7 +170,7 @@ void VXNMain::CountFrame() {
     if (frameCounter > 0)
         FPS = frameCounter;
     frameCounter = 1;
-    frameSecondStart = CurrentTime;
+    frameSecondStart = time;
 }
 
 void VXNMain::RunBeforeRender() {
@@ -211,8 +227,10 @@ void VXNMain::Render() {
     }
     if (!FrameChanged()) {
         system->SkipFrame();
-        if (CurrentTime - lastDrawnTime >= IdleAfter)
+        if (CurrentTime - lastDrawnTime >= IdleAfter) {
             system->WaitForMessage(TimeToNextTimer(IdleWaitLimit));
+            waitedIdle = true;
+        }
         return;
     }
     lastDrawnTime = CurrentTime;

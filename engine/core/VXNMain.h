@@ -60,7 +60,8 @@ public:
     // would show the same as the one on screen is not drawn: it waits for its turn, or for
     // a message, instead; once nothing has changed for IdleAfter, it then also waits for
     // the next message, input or timer, at most IdleWaitLimit, so that an idle window
-    // costs little (the animators stepped every frame are many). While the window is
+    // costs little (the animators stepped every frame are many); FPS counts the frames of
+    // the pace those waits stand for, so it reports the paced rate. While the window is
     // minimised or hidden nothing is drawn: the frame waits for the next message or timer,
     // at most HiddenWaitLimit.
     void Render() override;
@@ -113,6 +114,8 @@ private:
     // Milliseconds until the next timed interval callback is due, at most limit.
     std::uint32_t TimeToNextTimer(std::uint32_t limit) const;
     void CountFrame();
+    // Counts a frame at the time (its own, or that of one an idle wait stood for).
+    void CountFrameAt(std::uint32_t time);
     void RunDueIntervals();
     // Describes the frame; true when it differs from the one on screen or must be drawn.
     bool FrameChanged();
@@ -129,6 +132,9 @@ private:
     std::uint64_t framesDrawn = 0;
     // Frame time of the last frame drawn.
     std::uint32_t lastDrawnTime = 0;
+    // The last frame counted, and whether an idle wait came after it.
+    std::uint32_t lastCountedTime = 0;
+    bool waitedIdle = false;
 };
 
 } // namespace vxn

@@ -210,6 +210,21 @@ TEST(UnchangedFrameTest, IdleWindowWaitsForInputOrTimerBetweenFrames) {
     EXPECT_EQ(waits.size(), 2u);
 }
 
+TEST(UnchangedFrameTest, IdleWaitsCountAsTheFramesOfThePace) {
+    // Speeds per frame are made from FPS: it stays the paced rate, 60, through idle
+    // frames of 16 ms and a wait of 100.
+    Scene scene;
+    for (int i = 0; i < 300; ++i) {
+        scene.system->AdvanceTime(16);
+        scene.main->PumpMessages();
+        scene.main->RunBeforeRender();
+        scene.main->Render();
+    }
+    ASSERT_GT(scene.system->MessageWaits().size(), 200u);
+    EXPECT_GE(scene.main->FPS, 59);
+    EXPECT_LE(scene.main->FPS, 61);
+}
+
 TEST(UnchangedFrameTest, WindowBackFromHidingIsDrawn) {
     Scene scene;
     ASSERT_TRUE(scene.Drawn());
