@@ -19,7 +19,6 @@ void ImageAnimation::ShowFrame(int frame) {
     vxn::GLTexture* shown = image ? image->Texture() : nullptr;
     *texture = shown ? *shown : vxn::GLTexture();
     shownFrame = frame;
-    shownSource = shown;
     shownGeneration = vxn::GLTexture::ContentGeneration();
 }
 
@@ -30,19 +29,11 @@ std::vector<int> ImageAnimation::GetDurations() {
 }
 
 void ImageAnimation::FrameChanged(int frame) {
-    // Looks step every frame, most of them on their only frame: while the copy still holds
-    // what the frame's record holds, there is nothing to copy and no frame to look up. A
-    // record changes when it is prepared again, which uploads; while no texture was
-    // uploaded or released anywhere, the copy need not even be compared.
-    if (frame == shownFrame) {
-        std::uint64_t generation = vxn::GLTexture::ContentGeneration();
-        if (generation == shownGeneration)
-            return;
-        if (shownSource && *shownSource == *texture) {
-            shownGeneration = generation;
-            return;
-        }
-    }
+    // Looks step every frame, most of them on their only frame. A frame's texture record
+    // changes only when it is prepared again or replaced, which the content generation
+    // counts: until then the copy is current, and there is no frame to look up.
+    if (frame == shownFrame && vxn::GLTexture::ContentGeneration() == shownGeneration)
+        return;
     ShowFrame(frame);
 }
 

@@ -51,10 +51,8 @@ private:
     bool HasTexture() const { return texture && texture->id != 0; }
 
     AnimationResource* resource;
-    // The frame shown, its image's texture record, whose copy is shown, and the texture
-    // content generation when the copy was last found current.
+    // The frame whose texture record was copied, and the texture content generation then.
     int shownFrame = -1;
-    const vxn::GLTexture* shownSource = nullptr;
     std::uint64_t shownGeneration = 0;
 };
 

@@ -22,7 +22,11 @@ public:
     virtual void DrawVTiled(I2DGraphicsTarget& target, int x, int y, int w, int h);
 
     // Queued quads point at the texture: replace it only after clearing those targets.
-    void SetTexture(std::unique_ptr<GLTexture> replacement) { texture = std::move(replacement); }
+    // A new record: counted as a change of texture contents.
+    void SetTexture(std::unique_ptr<GLTexture> replacement) {
+        texture = std::move(replacement);
+        GLTexture::CountContentChange();
+    }
     GLTexture* Texture() const { return texture.get(); }
 
 protected:

@@ -107,6 +107,10 @@ std::uint64_t GLTexture::ContentGeneration() {
     return contentGeneration;
 }
 
+void GLTexture::CountContentChange() {
+    ++contentGeneration;
+}
+
 void GLTexture::Release() {
     if (id != 0) {
         GLuint name = id;

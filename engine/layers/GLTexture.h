@@ -12,8 +12,6 @@ namespace vxn {
 struct TexCoord {
     float s = 0.0f;
     float t = 0.0f;
-
-    bool operator==(const TexCoord&) const = default;
 };
 
 class GLTexture {
@@ -33,6 +31,8 @@ public:
     // Counts every change to any texture's pixels (uploads and releases), so that a frame
     // can tell whether the textures it draws still hold what they held.
     static std::uint64_t ContentGeneration();
+    // For changes to texture records made without an upload or release.
+    static void CountContentChange();
 
     // Deletes the OpenGL texture name, if any (the object does not do so on destruction).
     void Release();
@@ -46,9 +46,6 @@ public:
     float t = 0.0f;
     // Top-left, top-right, bottom-right, bottom-left.
     TexCoord corners[4];
-
-    // The same texture, shown the same way.
-    bool operator==(const GLTexture&) const = default;
 };
 
 } // namespace vxn

@@ -167,10 +167,16 @@ TEST_F(ImageDrawingTest, CanvasShowsItsPaintingUprightAsTextureAndAsRawPixels) {
         ExpectAt(x + 2, 20, Black);
     }
 
-    // The raw layer uploads every frame: repainting needs no further call.
+    // The raw layer keeps the canvas's texture while it is unchanged, and uploads the
+    // painting with the next frame: repainting needs no further call.
+    std::uint64_t uploads = vxn::GLTexture::ContentGeneration();
+    DrawFrame();
+    EXPECT_EQ(vxn::GLTexture::ContentGeneration(), uploads) << "uploaded again unchanged";
     graphics::FillRect(canvas.Surface(), 0, 25, 40, 5, 0xFF0000FFu);
     DrawFrame();
+    EXPECT_NE(vxn::GLTexture::ContentGeneration(), uploads);
     ExpectAt(102, 27, Blue);
+    ExpectAt(102, 1, Red);
     ExpectAt(2, 27, Black); // the texture keeps what was prepared
 }
 

@@ -395,6 +395,12 @@ TEST(ImageAnimationDrawing, QueuedQuadsFollowTheFrameAndEmptyAnimationsDrawNothi
     EXPECT_EQ(player.GetCurrentFrame(), 1);
     EXPECT_EQ(queued->id, 101u); // the record the layer holds now shows frame 1
     EXPECT_EQ(queued->width, 30);
+    // Staying on the frame, the record follows a new texture of it.
+    auto replacement = std::make_unique<vxn::GLTexture>(30, 30);
+    replacement->id = 201;
+    animation->Frame(1)->SetTexture(std::move(replacement));
+    player.Goto(160.0f);
+    EXPECT_EQ(queued->id, 201u);
 
     AnimationResource empty;
     ImageAnimation none(empty);
