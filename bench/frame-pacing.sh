@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Frame pacing of the engine's frame loop (bench/FrameLoopBench.cpp: a few hundred quads and
 # a row of buttons with sliding highlights) in a window under Xvfb, which has no vertical
-# sync: 10 s with no input, 10 s with no input but the editor's two preview canvases shown,
-# then 10 s with the pointer sweeping across the buttons. Prints the loop's frames a second
+# sync: 10 s with no input, 10 s with no input but the editor's two preview canvases shown
+# (and again with them as plain raw images, compared by their bytes), then 10 s with the
+# pointer sweeping across the buttons. Prints the loop's frames a second
 # (fps, and as the engine counts them), the frames drawn a second (the others showed nothing
 # new and were not drawn), the share of frames drawn while a highlight slides and the
 # longest time between two of them (smooth: a period, 16.7 ms at 60 Hz), the longest
@@ -21,14 +22,15 @@
 #
 # usage: bench/frame-pacing.sh [--program PATH] [--seconds N]
 #        bench/frame-pacing.sh --editor [--build DIR] [--seconds N]
-#   default program: build/bench/bench/frame_loop_bench (or $FRONDEL_FRAME_LOOP); the editor,
-#   its theme and the probe from the build folder build/bench. Build them with
+#   default program: bench/frame_loop_bench in the build folder (or $FRONDEL_FRAME_LOOP);
+#   the editor, its theme and the probe also come from there; the build folder is
+#   build/bench unless --build names another. Build them with
 #   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFRONDEL_BENCH=ON
 #   cmake --build build/bench --target frame_loop_bench frondel frame_pacing_probe
 # Needs Xvfb; the pointer phases need xdotool. Not part of the test command.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PROGRAM="${FRONDEL_FRAME_LOOP:-$ROOT/build/bench/bench/frame_loop_bench}"
+PROGRAM="${FRONDEL_FRAME_LOOP:-}"
 SECONDS_EACH=10
 EDITOR_MODE=""
 BUILD="$ROOT/build/bench"
@@ -43,6 +45,7 @@ while [ $# -gt 0 ]; do
         *) echo "error: unknown option $1" >&2; exit 1 ;;
     esac
 done
+PROGRAM="${PROGRAM:-$BUILD/bench/frame_loop_bench}"
 EDITOR="$BUILD/app/frondel"
 PROBE="$BUILD/bench/libframe_pacing_probe.so"
 if [ -n "$EDITOR_MODE" ]; then
@@ -179,7 +182,7 @@ fi
 
 echo "idle:          $(run)"
 echo "idle previews: $(run previews)"
-echo "idle raw previews: $(run raw-previews)"
+echo "idle raw:      $(run raw-previews)"
 if command -v xdotool >/dev/null; then
     sweep 2>/dev/null &
     MOVER=$!
