@@ -14,8 +14,9 @@
 #
 # With --editor, the editor itself (app/frondel), started in a working folder prepared as
 # ./scripts/run prepares one, with bench/FramePacingProbe.cpp loaded into it to count its
-# frames: 10 s with no input; 10 s with no input after New and Refresh have shown
-# the preview pictures (counted from 5 s after the start); 10 s with the pointer sweeping
+# frames: 10 s with no input; 10 s with no input after New and Refresh have shown the
+# preview pictures (counted from 5 s after the start), and again with the first level
+# chosen before Refresh (its page shown); 10 s with the pointer sweeping
 # along the row of command buttons. Prints the same figures, the longest time between two
 # frames drawn (with the pointer moving, every frame shows it somewhere new) and the frames
 # later than one and a half periods, and when the first frame was drawn.
@@ -138,14 +139,15 @@ sweep_editor() {
     while true; do xdotool "${steps[@]}"; done
 }
 
-# Runs the editor once: idle, previews (New and Refresh, then idle, counted
-# from 5 s on) or pointer; prints the label, its figures and the X server's CPU meanwhile.
+# Runs the editor once: idle, previews (New and Refresh, then idle, counted from 5 s on),
+# level (New, the first level chosen and Refresh, then idle, counted likewise) or pointer;
+# prints the label, its figures and the X server's CPU meanwhile.
 run_editor() {
     local label="$1"
     shift
     local out="$WORK/probe.txt" from=1 total="$SECONDS_EACH" before
     rm -f "$out"
-    if [ "$1" = previews ]; then
+    if [ "$1" = previews ] || [ "$1" = level ]; then
         from=5
         total=$(awk -v s="$SECONDS_EACH" 'BEGIN { print s + 5 }')
     fi
@@ -155,6 +157,7 @@ run_editor() {
     EDITOR_PID=$!
     case "$1" in
         previews) find_window; click_at 117 16; click_at 342 16 ;;
+        level) find_window; click_at 117 16; click_at 60 104; click_at 342 16 ;;
         pointer) find_window; sweep_editor 2>/dev/null & MOVER=$! ;;
     esac
     local limit=$(awk -v s="$total" 'BEGIN { print int(s * 10) + 300 }')
@@ -176,6 +179,7 @@ if [ -n "$EDITOR_MODE" ]; then
     prepare_work
     run_editor "editor idle:         " idle
     run_editor "editor idle previews:" previews
+    run_editor "editor level chosen: " level
     run_editor "editor pointer moves:" pointer
     exit 0
 fi
