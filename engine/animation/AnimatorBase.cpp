@@ -16,12 +16,31 @@ PointerCollection<AnimatorBase>& Animators() {
     return animators;
 }
 
+namespace {
+
+// The widgets' looks make thousands of animators, each on its own in memory, and stepping
+// them is bound by fetching them: the ones a few slots ahead are asked for early (a hint
+// only, which cannot fault), each as far as a look animation reaches.
+constexpr int FetchAhead = 4;
+constexpr int FetchBytes = 448;
+
+void FetchEarly(const AnimatorBase* animator) {
+    const char* bytes = reinterpret_cast<const char*>(animator);
+    for (int offset = 0; offset < FetchBytes; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+} // namespace
+
 void AdvanceAnimators() {
     // A local index: a step may create or destroy animators.
     PointerCollection<AnimatorBase>& animators = Animators();
-    for (int slot = 0; slot < animators.End(); ++slot)
+    for (int slot = 0; slot < animators.End(); ++slot) {
+        if (const AnimatorBase* ahead = animators.Slot(slot + FetchAhead))
+            FetchEarly(ahead);
         if (AnimatorBase* animator = animators.Slot(slot))
             animator->Progress();
+    }
 }
 
 AnimatorBase::AnimatorBase()
