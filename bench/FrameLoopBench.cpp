@@ -9,12 +9,12 @@
 #include "Basic2DRawGraphicsLayer.h"
 #include "Canvas.h"
 #include "LayerResizer.h"
+#include "ProcessCpu.h"
 #include "Raw2DGraphic.h"
 #include "VXNMain.h"
 #include "WidgetLayer.h"
 
 #include <GL/gl.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -115,13 +115,6 @@ template <class Picture> struct Previews {
     }
 };
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // What a run measures, frame by frame.
 struct Figures {
     void Frame(bool drawn, bool sliding) {
@@ -140,13 +133,13 @@ struct Figures {
         lastDrawn = drawn;
         elapsed = now;
         if (cpuSettled < 0.0 && elapsed >= SettleTime) {
-            cpuSettled = CpuSeconds();
+            cpuSettled = ProcessCpuSeconds();
             settledAt = elapsed;
         }
     }
 
     void Print(const vxn::VXNMain& main) const {
-        double cpuEnd = CpuSeconds();
+        double cpuEnd = ProcessCpuSeconds();
         double settled = cpuSettled < 0.0 ? 0.0 : (cpuEnd - cpuSettled) / (elapsed - settledAt);
         double drawn = static_cast<double>(main.FramesDrawn());
         std::printf("frames %ld seconds %.2f fps %.1f reported-fps %d drawn-fps %.1f "
@@ -158,7 +151,7 @@ struct Figures {
                     100.0 * (cpuEnd - cpuBefore) / elapsed, 100.0 * settled);
     }
 
-    double cpuBefore = CpuSeconds();
+    double cpuBefore = ProcessCpuSeconds();
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     long frames = 0;
     double elapsed = 0.0;

@@ -5,8 +5,9 @@
 // FRONDEL_PROBE_FROM seconds on (default 1: after start-up). After FRONDEL_PROBE_SECONDS
 // from the start of the process it writes one line of figures, in FrameLoopBench's words,
 // to the file FRONDEL_PROBE_OUT; the script then ends the program. Not a test.
+#include "ProcessCpu.h"
+
 #include <dlfcn.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,13 +22,6 @@ namespace {
 constexpr double LateGap = 0.025;
 
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct Probe {
     Probe() {
@@ -44,7 +38,7 @@ struct Probe {
         ++frames;
         double now = Now();
         if (cpuSettled < 0.0 && now >= settleTime) {
-            cpuSettled = CpuSeconds();
+            cpuSettled = ProcessCpuSeconds();
             settledAt = now;
             framesSettled = frames;
             drawnSettled = drawn;
@@ -58,7 +52,7 @@ struct Probe {
         double now = Now();
         if (drawn == 1) {
             firstDrawAt = now;
-            firstDrawCpu = CpuSeconds();
+            firstDrawCpu = ProcessCpuSeconds();
         }
         // Gaps between frames drawn after start-up: the longest, and those longer than
         // one and a half periods at 60 Hz (a frame late).
@@ -74,15 +68,16 @@ struct Probe {
         std::FILE* file = output ? std::fopen(output, "w") : stderr;
         if (!file)
             return;
-        double cpu = CpuSeconds();
+        double cpu = ProcessCpuSeconds();
         double settled = now - settledAt;
-        std::fprintf(file,
-                     "frames %ld seconds %.2f settled-from-s %.1f fps %.1f drawn-fps %.1f settled-fps %.1f "
-                     "settled-drawn-fps %.1f longest-gap-ms %.1f late-frames %ld first-draw-s %.2f "
-                     "first-draw-cpu-s %.2f cpu %.1f%% settled-cpu %.1f%%\n",
-                     frames, now, settledAt, frames / now, drawn / now, (frames - framesSettled) / settled,
-                     (drawn - drawnSettled) / settled, 1000.0 * longestGap, late, firstDrawAt,
-                     firstDrawCpu, 100.0 * cpu / now, 100.0 * (cpu - cpuSettled) / settled);
+        std::fprintf(
+            file,
+            "frames %ld seconds %.2f settled-from-s %.1f fps %.1f drawn-fps %.1f settled-fps %.1f "
+            "settled-drawn-fps %.1f longest-gap-ms %.1f late-frames %ld first-draw-s %.2f "
+            "first-draw-cpu-s %.2f cpu %.1f%% settled-cpu %.1f%%\n",
+            frames, now, settledAt, frames / now, drawn / now, (frames - framesSettled) / settled,
+            (drawn - drawnSettled) / settled, 1000.0 * longestGap, late, firstDrawAt, firstDrawCpu,
+            100.0 * cpu / now, 100.0 * (cpu - cpuSettled) / settled);
         if (file != stderr)
             std::fclose(file);
     }
