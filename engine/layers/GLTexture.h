@@ -28,8 +28,8 @@ public:
     static void Upload(const void* pixels, int width, int height, std::int32_t mode);
     // Bytes an upload of w by h pixels in the mode reads.
     static std::size_t UploadBytes(int width, int height, std::int32_t mode);
-    // Counts every change to any texture's pixels (uploads and releases), so that a frame
-    // can tell whether the textures it draws still hold what they held.
+    // Counts every change to any texture's pixels (uploads, releases, replaced records), so
+    // that a frame can tell whether the textures it draws still hold what they held.
     static std::uint64_t ContentGeneration();
     // For changes to texture records made without an upload or release.
     static void CountContentChange();
