@@ -19,6 +19,10 @@ const char* LimitName(GenerationLimit limit) {
         return "geometry";
     case GenerationLimit::Values:
         return "values";
+    case GenerationLimit::WalkLength:
+        return "outline length";
+    case GenerationLimit::Points:
+        return "outline points";
     }
     return "";
 }

@@ -3,6 +3,7 @@
 
 #include "GeneratedStem.h"
 
+#include <cstdint>
 #include <memory>
 
 // Guard that stopped growth early, so the editor and the renderer can tell the user.
@@ -14,7 +15,9 @@ enum class GenerationLimit {
     SpacingSteps, // spacing walks too long in total
     Strength,     // stem strength above the cap or not finite
     Geometry,     // an outline or stem out of the drawable range, or not finite
-    Values        // a level holds non-finite or out-of-range numbers
+    Values,       // a level holds non-finite or out-of-range numbers
+    WalkLength,   // outlines and margins too long in total to walk and stroke
+    Points        // too many outline points to keep
 };
 
 // Short English name of a limit ("stems", "depth", ...); "" for None.
@@ -25,5 +28,7 @@ struct GeneratedLeaf {
     int stemCount = 0;                   // nodes in the tree
     bool truncated = false;
     GenerationLimit limit = GenerationLimit::None; // the first limit hit
+    double walkLength = 0.0;                       // work counted against the budgets
+    std::int64_t pointCount = 0;
     const char* LimitName() const { return ::LimitName(limit); }
 };

@@ -3,10 +3,12 @@
 #include "LeafGenerator.h"
 
 #include "DrawPath.h"
+#include "GenerationCost.h"
 #include "OffsetAlong.h"
 #include "Random.h"
 #include "ValueChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 using graphics::BezierPath;
@@ -72,12 +74,26 @@ float SpacingFactor(const StemLevel& sub) {
     return 1.0f + sub.DrawVariation(sub.spacingrandomize);
 }
 
+// The clones one stem makes of its level's curves and of its centre line.
+double StemClones(const StemLevel& level) {
+    double line = CloneWalk(*level.curvature);
+    double work = line + CloneWalk(*level.power);
+    if (level.hasblade)
+        work += 2.0 * (line + CloneWalk(*level.shape)) +
+                (level.hasmargin ? 2.0 * CloneWalk(*level.margin) : 0.0);
+    if (level.hasvein)
+        work += 2.0 * (line + CloneWalk(*level.thickness));
+    return work;
+}
+
 } // namespace
 
 GeneratedLeaf LeafGenerator::Generate(LeafDocument& document, DrawingSurface& target) {
     stems = 0;
     depth = 0;
     spacingSteps = 0;
+    walked = 0.0;
+    points = 0;
     limit = GenerationLimit::None;
     stopped = false;
     GeneratedLeaf leaf;
@@ -88,6 +104,8 @@ GeneratedLeaf LeafGenerator::Generate(LeafDocument& document, DrawingSurface& ta
     leaf.stemCount = stems;
     leaf.truncated = Truncated();
     leaf.limit = limit;
+    leaf.walkLength = walked;
+    leaf.pointCount = points;
     return leaf;
 }
 
@@ -101,7 +119,7 @@ std::unique_ptr<GeneratedStem> LeafGenerator::GrowStem(StemLevel& level, float a
         bx = 0.0f;
     if (by == -1.0f)
         by = static_cast<float>(level.target->height / 2);
-    if (a < 0.001f || !Admit(level))
+    if (a < 0.001f || !Admit(level) || !AffordWalk(StemClones(level)))
         return nullptr;
     auto node = std::make_unique<GeneratedStem>();
     node->combined = level.combined;
@@ -111,6 +129,9 @@ std::unique_ptr<GeneratedStem> LeafGenerator::GrowStem(StemLevel& level, float a
     ++stems;
     auto strengthProfile = level.power->Clone();
     strengthProfile->Scale(1.0f, a);
+    // Measured five times while split, then walked by the placement of the sub stems.
+    if (!AffordWalk(6.0 * MeasureWalk(SizeOf(*s))))
+        return node;
     SubdivideEvenly(*s);
     float q = level.length_power->EvaluateY(a * 512.0f) / 256.0f;
     float z = q + level.DrawVariation(level.lengthrandomize) * q;
@@ -187,9 +208,9 @@ void LeafGenerator::GrowBlade(StemLevel& level, GeneratedStem& node, const Bezie
     std::unique_ptr<BezierPath> pr = level.shape->Clone();
     pl->Randomize();
     pr->Randomize();
-    OffsetAlong(*left, *pl, nullptr, a * 0.5f, 0, z);
-    OffsetAlong(*right, *pr, nullptr, a * 0.5f, 1, z);
-    if (level.hasmargin)
+    Offset(*left, *pl, nullptr, a * 0.5f, 0, z);
+    Offset(*right, *pr, nullptr, a * 0.5f, 1, z);
+    if (level.hasmargin && !stopped)
         GrowMargin(level, *left, *right, strengthProfile, a);
     node.blade = Close(std::move(left), *right, *level.target, GeneratedStem::BladeOutlineFill);
 }
@@ -210,6 +231,11 @@ void LeafGenerator::GrowMargin(StemLevel& level, BezierPath& left, BezierPath& r
         Hit(GenerationLimit::Teeth);
     }
     bool teeth = n > 0.0f;
+    // The teeth are built (and later offset) as one profile: it must fit in the points left.
+    double copies = teeth ? std::ceil(static_cast<double>(n)) + 1.0 : 1.0;
+    double built = copies * m->SegmentCount();
+    if (!RoomFor(static_cast<std::int64_t>(built)) || !AffordWalk(BuildWalk(built)))
+        return;
     if (teeth) {
         int i = 0;
         do {
@@ -227,8 +253,8 @@ void LeafGenerator::GrowMargin(StemLevel& level, BezierPath& left, BezierPath& r
     float p = level.marginsizeleafpower;
     float size = p > 0.0f ? (1.0f - p) * 0.5f + p * a : 0.5f;
     const BezierPath* modifier = MarginModifier(level, strengthProfile);
-    OffsetAlong(left, *m, modifier, size, 0, 1.0f);
-    OffsetAlong(right, *m2, modifier, size, 1, 1.0f);
+    Offset(left, *m, modifier, size, 0, 1.0f);
+    Offset(right, *m2, modifier, size, 1, 1.0f);
 }
 
 void LeafGenerator::GrowVein(StemLevel& level, GeneratedStem& node, BezierPath& s, float a,
@@ -239,9 +265,10 @@ void LeafGenerator::GrowVein(StemLevel& level, GeneratedStem& node, BezierPath& 
     std::unique_ptr<BezierPath> vr = level.thickness->Clone();
     vl->Randomize();
     vr->Randomize();
-    OffsetAlong(*left, *vl, nullptr, a * 0.2f, 0, level.veinlength * z);
-    OffsetAlong(*right, *vr, nullptr, a * 0.2f, 1, level.veinlength * z);
-    Stroke(*level.target, s);
+    Offset(*left, *vl, nullptr, a * 0.2f, 0, level.veinlength * z);
+    Offset(*right, *vr, nullptr, a * 0.2f, 1, level.veinlength * z);
+    if (AffordWalk(StrokeWalk(s)))
+        Stroke(*level.target, s);
     node.vein = Close(std::move(left), *right, *level.target, GeneratedStem::VeinOutlineFill);
 }
 
@@ -255,6 +282,10 @@ std::unique_ptr<BezierPath> LeafGenerator::Close(std::unique_ptr<BezierPath> lef
         Hit(GenerationLimit::Geometry);
         return nullptr;
     }
+    std::int64_t count = left->points.GetCount();
+    if (!RoomFor(count) || !AffordWalk(StrokeWalk(*left)))
+        return nullptr;
+    points += count;
     Stroke(target, *left);
     left->strokeWidth = 0.0f;
     left->fillColour = fill;
@@ -278,6 +309,37 @@ bool LeafGenerator::WithinBounds(const BezierPath& path) const {
     return PathWithin(path, limits.geometryBound);
 }
 
+// OffsetAlong once its walks are paid for; a guide it cannot afford keeps its content.
+bool LeafGenerator::Offset(BezierPath& guide, BezierPath& profile, const BezierPath* modifier,
+                           float width, int side, float coverage) {
+    if (stopped || !AffordWalk(OffsetWalk(guide, profile)))
+        return false;
+    return OffsetAlong(guide, profile, modifier, width, side, coverage);
+}
+
+// Counts work against the walk budget; false (and growth ends) when it would overrun it.
+bool LeafGenerator::AffordWalk(double length) {
+    if (stopped)
+        return false;
+    if (!(walked + length <= limits.maxWalkLength)) {
+        Hit(GenerationLimit::WalkLength);
+        return false;
+    }
+    walked += length;
+    return true;
+}
+
+// Whether `count` more points fit beside the ones kept; growth ends when they do not.
+bool LeafGenerator::RoomFor(std::int64_t count) {
+    if (stopped)
+        return false;
+    if (count > limits.maxPoints - points) {
+        Hit(GenerationLimit::Points);
+        return false;
+    }
+    return true;
+}
+
 void LeafGenerator::Hit(GenerationLimit which) {
     if (limit == GenerationLimit::None)
         limit = which;
@@ -298,6 +360,7 @@ struct LeafGenerator::Placement {
     bool flip;
     float length;     // L
     float k;          // 512 / L: stem distance to parameter-box x
+    double lookup;    // work of one point or tangent lookup on the stem
     float acc = 0.0f; // distance walked since the last sprout, across sub levels
     Vec2 centre{};    // Circular centre, where a Circular tip grows
 };
@@ -315,7 +378,9 @@ struct LeafGenerator::Walk {
 void LeafGenerator::BranchOut(StemLevel& level, GeneratedStem& node, BezierPath& stem,
                               float strength, float angle, bool flip) {
     float length = stem.Length();
-    Placement at{level, node, stem, strength, angle, flip, length, 512.0f / length};
+    Placement at{level, node,          stem,           strength,
+                 angle, flip,          length,         512.0f / length,
+                 LookupWalk(SizeOf(stem))};
     // The collection's own cursor: a sub level that leads back here ends this walk when the
     // inner call has run the cursor to the end.
     level.subLevels.BeginForward();
@@ -362,6 +427,11 @@ void LeafGenerator::Distribute(Placement& at, StemLevel& sub) {
 
 void LeafGenerator::WalkSpacing(Placement& at, StemLevel& sub, Walk& walk) {
     float rel = sub.relativespacing ? at.strength : 1.0f;
+    // Each step looks up the spacing curve; the sprouts' lookups are paid by their stems.
+    double planned = std::min(std::ceil(static_cast<double>(walk.end) / kSpacingStep),
+                              static_cast<double>(limits.maxWalkSteps));
+    if (!AffordWalk(std::max(planned, 0.0) * EvaluateWalk(*sub.stemspacing)))
+        return;
     int steps = 0;
     for (float p = 0.0f; p < walk.end; p = p + kSpacingStep) {
         if (!Step())
@@ -383,6 +453,8 @@ void LeafGenerator::WalkSpacing(Placement& at, StemLevel& sub, Walk& walk) {
 }
 
 void LeafGenerator::Sprout(Placement& at, StemLevel& sub, Walk& walk, float p) {
+    if (!AffordWalk(2.0 * at.lookup + EvaluateWalk(*sub.angle) + EvaluateWalk(*at.level.power)))
+        return;
     float x = p * at.k;
     float base = sub.angle->EvaluateY(x) / 256.0f * 8.0f - 4.0f;
     float tangent = TangentAtDistance(at.stem, p);
@@ -416,6 +488,8 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
         PointAtDistance(at.stem, at.length * at.strength * at.level.veinlength * sub.sprout);
     float b = TangentAtDistance(at.stem, at.length) + at.angle;
     float sf = SpacingFactor(sub);
+    if (!AffordWalk(2.0f * kRingPi / kRingStep * EvaluateWalk(*sub.stemspacing)))
+        return;
     for (float theta = -kRingPi; theta < kRingPi; theta = theta + kRingStep) {
         if (!Step())
             return;
@@ -426,6 +500,8 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
         float need = sub.stemspacing->EvaluateY(x) * kRingRadiansPerBoxY * sf;
         if (!(need < 2.0f * at.acc * rel))
             continue;
+        if (!AffordWalk(EvaluateWalk(*at.level.power)))
+            return;
         float off = sub.DrawVariation(sub.anglerandomize) + theta;
         float strength = at.level.power->EvaluateY(x) / 256.0f * at.strength;
         float position = (theta + kRingPi) / (2.0f * kRingPi);
@@ -456,6 +532,8 @@ void LeafGenerator::Plant(Placement& at, StemLevel& sub, float strength, float p
 
 // Counts one spacing or ring step against the generation's budget.
 bool LeafGenerator::Step() {
+    if (stopped)
+        return false;
     if (spacingSteps >= limits.maxSpacingSteps) {
         Hit(GenerationLimit::SpacingSteps);
         return false;

@@ -20,6 +20,13 @@ struct GenerationLimits {
     int maxWalkSteps = 1 << 20;               // steps of one spacing walk (p < 104857.6)
     float maxStrength = 1.0e6f;               // stem strength after its variation
     float geometryBound = 1.0e5f;             // |coordinate| of any stem or outline
+    // Cost budgets of the whole generation, counted in work rather than time: the length
+    // of every outline, margin profile and centre line walked or stroked (pixels and
+    // parameter-box units alike, each segment visited counting as one more), and the
+    // outline points kept in the generated leaf (any one margin profile must fit in what is
+    // left). The shipped leaves use well under a thousandth of either.
+    double maxWalkLength = 5.0e8;
+    std::int64_t maxPoints = 1000000;
 };
 
 // The arguments of one GrowStem call, as seen by an observer (tools and tests).
@@ -62,6 +69,8 @@ public:
     }
 
     int StemCount() const { return stems; }
+    double WalkLength() const { return walked; }
+    std::int64_t PointCount() const { return points; }
     bool Truncated() const { return limit != GenerationLimit::None; }
     GenerationLimit Limit() const { return limit; }
 
@@ -91,6 +100,10 @@ private:
                float angle, bool flip);
     bool Step();
     bool WithinBounds(const graphics::BezierPath& path) const;
+    bool AffordWalk(double length);
+    bool RoomFor(std::int64_t count);
+    bool Offset(graphics::BezierPath& guide, graphics::BezierPath& profile,
+                const graphics::BezierPath* modifier, float width, int side, float coverage);
     void Stroke(graphics::DrawingSurface& target, graphics::BezierPath& path);
     void Hit(GenerationLimit which);
 
@@ -101,6 +114,8 @@ private:
     int stems = 0;
     int depth = 0;
     std::int64_t spacingSteps = 0;
+    double walked = 0.0;     // against maxWalkLength
+    std::int64_t points = 0; // kept, against maxPoints
     GenerationLimit limit = GenerationLimit::None;
     bool stopped = false;
 };
