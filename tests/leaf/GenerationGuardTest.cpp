@@ -188,7 +188,9 @@ TEST(GenerationGuards, DoNotChangeLeavesWithinThem) {
                              .maxSpacingSteps = INT64_MAX,
                              .maxWalkSteps = INT_MAX,
                              .maxStrength = 3e38f,
-                             .geometryBound = 3e38f};
+                             .geometryBound = 3e38f,
+                             .maxWalkLength = 1e300,
+                             .maxPoints = INT64_MAX};
     for (auto make : {&leaftest::ThreeLevelLeaf, &leaftest::PalmateLeaf}) {
         auto doc = make();
         graphics::DrawingSurface a(680, 500), b(680, 500);
