@@ -73,7 +73,7 @@ double StrokeWalk(const BezierPath& path) {
 }
 
 double EvaluateWalk(const BezierPath& curve) {
-    return 1.0 + curve.SegmentCount() * kScanUnits;
+    return 4.0 + curve.SegmentCount() * kScanUnits; // five points, about four units of walk
 }
 
 double LookupWalk(const PathSize& size) {

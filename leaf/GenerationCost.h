@@ -26,7 +26,7 @@ double BuildWalk(double segments);
 double OffsetWalk(const graphics::BezierPath& guide, const graphics::BezierPath& profile);
 // Closing, flattening and stroking an outline.
 double StrokeWalk(const graphics::BezierPath& path);
-// One EvaluateY: a scan for the segment, then a few points on it.
+// One EvaluateY: a scan for the segment, then five points on it.
 double EvaluateWalk(const graphics::BezierPath& curve);
 // One point and tangent at a distance: a scan, then a walk within one segment.
 double LookupWalk(const PathSize& size);
