@@ -1,25 +1,35 @@
-// The process-wide random source.
+// The process-wide random source and each thread's current one.
 #include "Random.h"
-
-namespace {
-std::uint32_t state = 1;
-std::uint64_t draws = 0;
-} // namespace
 
 namespace Random {
 
+namespace {
+Source processSource;
+thread_local Source* current = nullptr; // null: the process-wide source
+} // namespace
+
+Source& Current() {
+    return current ? *current : processSource;
+}
+
+Use::Use(Source& source) : previous(current) {
+    current = &source;
+}
+
+Use::~Use() {
+    current = previous;
+}
+
 int Rand() {
-    state = state * 214013u + 2531011u;
-    ++draws;
-    return static_cast<int>((state >> 16) & 0x7fffu);
+    return Current().Rand();
 }
 
 void SRand(std::uint32_t seed) {
-    state = seed;
+    Current().SRand(seed);
 }
 
 std::uint64_t Draws() {
-    return draws;
+    return Current().Draws();
 }
 
 } // namespace Random

@@ -1,11 +1,25 @@
-// The shared stroke coverage buffer: sizing and clearing.
+// The stroke coverage buffer: each thread's current one, sizing and clearing.
 #include "CoverageBuffer.h"
 
 namespace graphics {
 
-CoverageBuffer& CoverageBuffer::Shared() {
-    static CoverageBuffer buffer;
-    return buffer;
+namespace {
+thread_local CoverageBuffer* current = nullptr; // null: the thread's own
+} // namespace
+
+CoverageBuffer& CoverageBuffer::Current() {
+    if (current)
+        return *current;
+    thread_local CoverageBuffer own;
+    return own;
+}
+
+CoverageBuffer::Use::Use(CoverageBuffer& buffer) : previous(current) {
+    current = &buffer;
+}
+
+CoverageBuffer::Use::~Use() {
+    current = previous;
 }
 
 void CoverageBuffer::Prepare(std::uint32_t columns, std::uint32_t rows) {

@@ -16,9 +16,9 @@ constexpr std::uint32_t HandleInnerColour = 0xff808080u;
 constexpr std::uint32_t PointSelectedColour = 0xffff4040u;
 constexpr std::uint32_t PointColour = 0xffc0c0c0u;
 
-// Points collected from the flattened segments before stroking (shared, single-threaded).
+// Points collected from the flattened segments before stroking, one buffer per thread.
 std::vector<Vec2>& PolylineBuffer() {
-    static std::vector<Vec2> buffer;
+    thread_local std::vector<Vec2> buffer;
     return buffer;
 }
 

@@ -396,7 +396,7 @@ void StrokePolyline(DrawingSurface& image, const std::vector<Vec2>& points, std:
     PixelBox box;
     if (offsets.radius < 0 || !StrokeBox(image, points, width, box))
         return;
-    CoverageBuffer& cover = CoverageBuffer::Shared();
+    CoverageBuffer& cover = CoverageBuffer::Current();
     cover.Prepare(static_cast<std::uint32_t>(box.Width()),
                   static_cast<std::uint32_t>(box.Height()));
     for (std::size_t k = 1; k < points.size(); ++k)

@@ -89,6 +89,8 @@ double StemClones(const StemLevel& level) {
 } // namespace
 
 GeneratedLeaf LeafGenerator::Generate(LeafDocument& document, DrawingSurface& target) {
+    Random::Use useRandom(random ? *random : Random::Current());
+    graphics::CoverageBuffer::Use useScratch(scratch);
     stems = 0;
     depth = 0;
     spacingSteps = 0;

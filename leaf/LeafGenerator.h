@@ -1,10 +1,14 @@
 // Grows a leaf document into a tree of generated stems, stroking every outline it makes
-// into the levels' drawing target. All randomness comes from Random, in a fixed order.
+// into the levels' drawing target. All randomness comes from Random, in a fixed order. Each
+// generator strokes through scratch of its own, so generators on different threads (each
+// with its own document and random source) grow side by side.
 #pragma once
 
+#include "CoverageBuffer.h"
 #include "DrawingSurface.h"
 #include "GeneratedLeaf.h"
 #include "LeafDocument.h"
+#include "Random.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,6 +72,10 @@ public:
         strokeScale = scale;
     }
 
+    // Generate draws from `source` instead of the calling thread's current random source;
+    // null to undo. The source must outlive the generations.
+    void SetRandomSource(Random::Source* source) { random = source; }
+
     int StemCount() const { return stems; }
     double WalkLength() const { return walked; }
     std::int64_t PointCount() const { return points; }
@@ -111,6 +119,8 @@ private:
     std::function<void(const StemCall&)> observer;
     graphics::DrawingSurface* strokeSurface = nullptr;
     float strokeScale = 1.0f;
+    Random::Source* random = nullptr;
+    graphics::CoverageBuffer scratch; // current while Generate runs
     int stems = 0;
     int depth = 0;
     std::int64_t spacingSteps = 0;

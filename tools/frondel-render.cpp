@@ -77,12 +77,11 @@ int RenderOnce(const RenderOptions& options) {
     if (status != RenderStatus::Done)
         return status == RenderStatus::UsageError ? kExitUsage : kExitOutput;
     bool progress = options.variants > 1 && !options.watch && ::isatty(STDERR_FILENO);
-    for (int k = 0; k < options.variants; ++k) {
-        if (!renderer.RenderVariant(seed + static_cast<std::uint32_t>(k), k))
-            return renderer.SheetRefused() ? kExitUsage : kExitOutput;
-        if (progress)
-            ShowProgress(k + 1, options.variants);
-    }
+    if (!renderer.RenderVariants(seed, options.variants, [&](int done) {
+            if (progress)
+                ShowProgress(done, options.variants);
+        }))
+        return renderer.SheetRefused() ? kExitUsage : kExitOutput;
     if (!renderer.WriteSheet())
         return kExitOutput;
     if (options.watch) {

@@ -310,7 +310,7 @@ TEST(StrokePolyline, LongOffImageSegmentsDrawTheSameAsUnclipped) {
 }
 
 TEST(StrokePolyline, ScratchBufferGrowsToExactlyTheBoxAndIsReused) {
-    graphics::CoverageBuffer& cover = graphics::CoverageBuffer::Shared();
+    graphics::CoverageBuffer& cover = graphics::CoverageBuffer::Current();
     // Larger than any other stroke in this program: the box is the whole image.
     DrawingSurface large = Surface(1200, 1100, 255);
     graphics::StrokePolyline(large, {{-10, -10}, {1300, 1200}}, 0xff000000u, 1.0f);

@@ -2,6 +2,7 @@
 #include "LeafRenderer.h"
 
 #include "AtomicFile.h"
+#include "DocumentCopy.h"
 #include "DrawingSurface.h"
 #include "ExportPicture.h"
 #include "FillGeneratedStem.h"
@@ -13,8 +14,14 @@
 #include "SvgExport.h"
 #include "Windows1252Text.h"
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -131,48 +138,82 @@ RenderStatus LeafRenderer::WriteDocumentOutputs() {
     return RenderStatus::Done;
 }
 
-// Without framing options the SVG is the editor's export, byte for byte.
-bool LeafRenderer::WriteVariantSvg(const GeneratedLeaf& leaf, const SvgView& view, int index) {
-    if (options.svg.empty())
-        return true;
-    std::string text = options.frame.Any() ? LeafSvgText(leaf, kTargetHeight, view)
-                                           : LeafSvgText(leaf, kTargetWidth, kTargetHeight);
-    return Write(OutputName(options.svg, index), text);
+// One variant grown and encoded but not yet written: what it prints and writes, in order.
+struct GrownVariant {
+    struct Step {
+        std::string path, bytes; // a file to write,
+        std::string error;       // or a message that ends the variant's output,
+        bool sheet = false;      // or where the export picture joins the sheet
+    };
+    std::uint32_t seed = 0;
+    int index = 0;
+    int stems = 0;
+    bool truncated = false;
+    std::string warning;
+    std::vector<Step> steps;
+    PngImage sheetImage;
+    double milliseconds = 0; // growing and encoding
+    bool Failed() const { return !steps.empty() && !steps.back().error.empty(); }
+    void File(std::string path, std::string bytes) {
+        steps.push_back({std::move(path), std::move(bytes), "", false});
+    }
+    void Fail(std::string message) { steps.push_back({"", "", std::move(message), false}); }
+};
+
+namespace {
+
+std::string Printed(const char* format, auto... values) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
 }
 
-bool LeafRenderer::WriteExportPicture(const GeneratedLeaf& leaf, const SvgView& view,
-                                      std::uint32_t seed, int index) {
+double MillisecondsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+        .count();
+}
+
+} // namespace
+
+// Without framing options the SVG is the editor's export, byte for byte.
+void LeafRenderer::AddVariantSvg(const GeneratedLeaf& leaf, const SvgView& view,
+                                 GrownVariant& out) const {
+    if (options.svg.empty())
+        return;
+    std::string text = options.frame.Any() ? LeafSvgText(leaf, kTargetHeight, view)
+                                           : LeafSvgText(leaf, kTargetWidth, kTargetHeight);
+    out.File(OutputName(options.svg, out.index), std::move(text));
+}
+
+void LeafRenderer::AddExportPicture(const GeneratedLeaf& leaf, const SvgView& view,
+                                    GrownVariant& out) const {
     if (options.png.empty() && options.sheet.empty())
-        return true;
+        return;
     if (view.width * options.scale > kMaxPictureSide ||
         view.height * options.scale > kMaxPictureSide) {
-        std::fprintf(stderr,
-                     "frondel-render: seed %u: the picture would be %d by %d pixels, more than "
-                     "%d a side (give a smaller --size or --scale)\n",
-                     seed, view.width * options.scale, view.height * options.scale,
-                     kMaxPictureSide);
-        return false;
+        out.Fail(Printed("frondel-render: seed %u: the picture would be %d by %d pixels, more "
+                         "than %d a side (give a smaller --size or --scale)\n",
+                         out.seed, view.width * options.scale, view.height * options.scale,
+                         kMaxPictureSide));
+        return;
     }
     PngImage image = DrawExportPicture(leaf, kTargetHeight, view, options.scale);
     if (image.width == 0) {
-        std::fprintf(stderr, "frondel-render: seed %u: cairo could not draw the picture\n", seed);
-        return false;
+        out.Fail(Printed("frondel-render: seed %u: cairo could not draw the picture\n", out.seed));
+        return;
     }
-    if (!options.png.empty() && !Write(OutputName(options.png, index), EncodePng(image)))
-        return false;
-    std::string error;
-    SheetPlacement placed = options.sheet.empty() ? SheetPlacement::Placed
-                                                  : sheet.Place(index, image, seed, &error);
-    if (placed != SheetPlacement::Placed)
-        std::fprintf(stderr, "frondel-render: --sheet: %s\n", error.c_str());
-    sheetRefused = placed == SheetPlacement::TooLarge;
-    return placed == SheetPlacement::Placed;
+    if (!options.png.empty())
+        out.File(OutputName(options.png, out.index), EncodePng(image));
+    if (!options.sheet.empty()) {
+        out.sheetImage = std::move(image);
+        out.steps.push_back({"", "", "", true});
+    }
 }
 
 // The editor's preview picture: the filled leaf from its own rasterizer and colours.
-bool LeafRenderer::WritePreview(GeneratedLeaf& leaf, int index) {
+void LeafRenderer::AddPreview(GeneratedLeaf& leaf, GrownVariant& out) const {
     if (options.preview.empty())
-        return true;
+        return;
     graphics::DrawingSurface filled(kTargetWidth * options.scale, kTargetHeight * options.scale);
     filled.Clear(0);
     if (leaf.root) {
@@ -180,58 +221,174 @@ bool LeafRenderer::WritePreview(GeneratedLeaf& leaf, int index) {
         FillGeneratedStem(*leaf.root, filled);
         SetScale(*leaf.root, 1.0f);
     }
-    return Write(OutputName(options.preview, index), EncodeSurfacePng(filled));
+    out.File(OutputName(options.preview, out.index), EncodeSurfacePng(filled));
 }
 
-bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
+GrownVariant LeafRenderer::Grow(LeafDocument& from, Random::Source& random, std::uint32_t seed,
+                                int index) const {
     auto started = std::chrono::steady_clock::now();
-    std::size_t firstOutput = written.size();
-    Random::SRand(seed);
+    GrownVariant out;
+    out.seed = seed;
+    out.index = index;
+    random.SRand(seed);
     // Geometry always comes from the editor's target; a larger outline image gets the same
     // strokes drawn with scaled points.
     graphics::DrawingSurface target(kTargetWidth, kTargetHeight);
     target.Clear(255);
     graphics::DrawingSurface scaled(0, 0);
     LeafGenerator generator;
+    generator.SetRandomSource(&random);
     if (options.scale > 1 && !options.outline.empty()) {
         scaled = graphics::DrawingSurface(kTargetWidth * options.scale, kTargetHeight * options.scale);
         scaled.Clear(255);
         generator.SetStrokeSurface(&scaled, static_cast<float>(options.scale));
     }
-    GeneratedLeaf leaf = generator.Generate(document, target);
-    lastStems = leaf.stemCount;
+    GeneratedLeaf leaf = generator.Generate(from, target);
+    out.stems = leaf.stemCount;
+    out.truncated = leaf.truncated;
     if (leaf.truncated)
-        std::fprintf(stderr,
-                     "frondel-render: warning: seed %u: growth stopped at the %s limit; "
-                     "the leaf is incomplete\n",
-                     seed, leaf.LimitName());
+        out.warning = Printed("frondel-render: warning: seed %u: growth stopped at the %s limit; "
+                              "the leaf is incomplete\n",
+                              seed, leaf.LimitName());
     if (leaf.root)
         Recolour(*leaf.root, options.colours);
 
     SvgView view = FrameView(leaf, options.frame, kTargetWidth, kTargetHeight);
-    bool ok = WriteVariantSvg(leaf, view, index) && WriteExportPicture(leaf, view, seed, index) &&
-              WritePreview(leaf, index);
+    AddVariantSvg(leaf, view, out);
+    if (!out.Failed())
+        AddExportPicture(leaf, view, out);
+    if (!out.Failed())
+        AddPreview(leaf, out);
     const graphics::DrawingSurface& outline = options.scale > 1 ? scaled : target;
-    if (ok && !options.outline.empty())
-        ok = Write(OutputName(options.outline, index), EncodeSurfacePng(outline));
+    if (!out.Failed() && !options.outline.empty())
+        out.File(OutputName(options.outline, index), EncodeSurfacePng(outline));
+    out.milliseconds = MillisecondsSince(started);
+    return out;
+}
+
+// Puts the variant's export picture on the sheet; false (with the reason said) when it
+// does not fit.
+bool LeafRenderer::Place(GrownVariant& variant) {
+    std::string error;
+    SheetPlacement placed = sheet.Place(variant.index, variant.sheetImage, variant.seed, &error);
+    variant.sheetImage = {};
+    if (placed != SheetPlacement::Placed)
+        std::fprintf(stderr, "frondel-render: --sheet: %s\n", error.c_str());
+    sheetRefused = placed == SheetPlacement::TooLarge;
+    return placed == SheetPlacement::Placed;
+}
+
+// Prints and writes one grown variant; false when an output failed.
+bool LeafRenderer::Emit(GrownVariant& variant) {
+    auto started = std::chrono::steady_clock::now();
+    std::size_t firstOutput = written.size();
+    lastStems = variant.stems;
+    std::fputs(variant.warning.c_str(), stderr);
+    bool ok = true;
+    for (GrownVariant::Step& step : variant.steps) {
+        if (!step.error.empty()) {
+            std::fputs(step.error.c_str(), stderr);
+            ok = false;
+        } else if (step.sheet) {
+            ok = Place(variant);
+        } else {
+            ok = Write(step.path, step.bytes);
+        }
+        if (!ok)
+            break;
+    }
     if (options.stats)
-        PrintStats(
-            seed, leaf,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count(),
-            firstOutput);
+        PrintStats(variant, variant.milliseconds + MillisecondsSince(started), firstOutput);
     return ok;
 }
 
-void LeafRenderer::PrintStats(std::uint32_t seed, const GeneratedLeaf& leaf, double milliseconds,
+bool LeafRenderer::RenderVariant(std::uint32_t seed, int index) {
+    GrownVariant variant = Grow(document, Random::Current(), seed, index);
+    return Emit(variant);
+}
+
+bool LeafRenderer::RenderVariants(std::uint32_t seed, int count,
+                                  const std::function<void(int)>& done) {
+    int jobs = options.jobs > 0 ? options.jobs
+                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::min(jobs, count);
+    if (jobs > 1)
+        return RenderInParallel(seed, count, jobs, done);
+    for (int k = 0; k < count; ++k) {
+        if (!RenderVariant(seed + static_cast<std::uint32_t>(k), k))
+            return false;
+        done(k + 1);
+    }
+    return true;
+}
+
+// Workers take the next variant while fewer than two each wait to be written; this thread
+// writes them in order and stops everything at the first failure.
+bool LeafRenderer::RenderInParallel(std::uint32_t seed, int count, int jobs,
+                                    const std::function<void(int)>& done) {
+    std::vector<std::unique_ptr<LeafDocument>> copies;
+    for (int j = 0; j < jobs; ++j)
+        copies.push_back(CopyDocument(document));
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::optional<GrownVariant>> ready(static_cast<std::size_t>(count));
+    int next = 0, emitted = 0;
+    bool stop = false;
+    auto work = [&](LeafDocument& from) {
+        Random::Source random;
+        for (;;) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return stop || next >= count || next < emitted + 2 * jobs; });
+            if (stop || next >= count)
+                return;
+            int k = next++;
+            lock.unlock();
+            std::uint32_t variantSeed = seed + static_cast<std::uint32_t>(k);
+            GrownVariant variant;
+            try {
+                variant = Grow(from, random, variantSeed, k);
+            } catch (const std::bad_alloc&) {
+                variant = GrownVariant{};
+                variant.seed = variantSeed;
+                variant.Fail(Printed("frondel-render: seed %u: out of memory\n", variantSeed));
+            }
+            lock.lock();
+            ready[static_cast<std::size_t>(k)] = std::move(variant);
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back(work, std::ref(*copies[static_cast<std::size_t>(j)]));
+    bool ok = true;
+    for (int k = 0; k < count && ok; ++k) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return ready[static_cast<std::size_t>(k)].has_value(); });
+        GrownVariant variant = std::move(*ready[static_cast<std::size_t>(k)]);
+        ready[static_cast<std::size_t>(k)].reset();
+        lock.unlock();
+        ok = Emit(variant);
+        if (ok)
+            done(k + 1);
+        lock.lock();
+        ++emitted;
+        stop = !ok;
+        changed.notify_all();
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return ok;
+}
+
+void LeafRenderer::PrintStats(const GrownVariant& variant, double milliseconds,
                               std::size_t firstOutput) const {
     std::string outputs;
     for (std::size_t i = firstOutput; i < written.size(); ++i)
         outputs += (outputs.empty() ? "" : ", ") + JsonString(written[i]);
     std::printf("{\"leaf\": %s, \"seed\": %u, \"stems\": %d, \"truncated\": %s, "
                 "\"milliseconds\": %.3f, \"outputs\": [%s]}\n",
-                JsonString(options.leafFile).c_str(), seed, leaf.stemCount,
-                leaf.truncated ? "true" : "false", milliseconds, outputs.c_str());
+                JsonString(options.leafFile).c_str(), variant.seed, variant.stems,
+                variant.truncated ? "true" : "false", milliseconds, outputs.c_str());
     std::fflush(stdout);
 }
 

@@ -4,12 +4,16 @@
 #include "ContactSheet.h"
 #include "GeneratedLeaf.h"
 #include "LeafDocument.h"
+#include "Random.h"
 #include "RenderOptions.h"
 #include "SvgExport.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+struct GrownVariant;
 
 enum class RenderStatus { Done, OutputFailed, UsageError };
 
@@ -27,6 +31,11 @@ public:
     RenderStatus WriteDocumentOutputs();
     // Generates from a seed and writes that variant's SVG and PNGs.
     bool RenderVariant(std::uint32_t seed, int index);
+    // Variants 0 to count - 1 from seeds seed, seed + 1, ...: grown on options.jobs threads
+    // (each with a copy of the document), written in order, as RenderVariant would one by
+    // one. `done` hears each written variant's number of variants written so far. False at
+    // the first variant that could not be written.
+    bool RenderVariants(std::uint32_t seed, int count, const std::function<void(int)>& done);
     // --sheet: the export pictures rendered so far in one grid.
     bool WriteSheet();
 
@@ -40,11 +49,18 @@ private:
     std::string OutputName(const std::string& file, int index) const;
     bool Write(const std::string& path, const std::string& bytes);
     const StemLevel* ParamsLevel() const;
-    bool WriteVariantSvg(const GeneratedLeaf& leaf, const SvgView& view, int index);
-    bool WriteExportPicture(const GeneratedLeaf& leaf, const SvgView& view, std::uint32_t seed,
-                            int index);
-    bool WritePreview(GeneratedLeaf& leaf, int index);
-    void PrintStats(std::uint32_t seed, const GeneratedLeaf& leaf, double milliseconds,
+    // Growing and encoding touch only `from`, `random` and the result, so variants can grow
+    // on several threads; writing them (Emit) stays on the calling thread, in order.
+    GrownVariant Grow(LeafDocument& from, Random::Source& random, std::uint32_t seed,
+                      int index) const;
+    void AddVariantSvg(const GeneratedLeaf& leaf, const SvgView& view, GrownVariant& out) const;
+    void AddExportPicture(const GeneratedLeaf& leaf, const SvgView& view, GrownVariant& out) const;
+    void AddPreview(GeneratedLeaf& leaf, GrownVariant& out) const;
+    bool Emit(GrownVariant& variant);
+    bool Place(GrownVariant& variant);
+    bool RenderInParallel(std::uint32_t seed, int count, int jobs,
+                          const std::function<void(int)>& done);
+    void PrintStats(const GrownVariant& variant, double milliseconds,
                     std::size_t firstOutput) const;
 
     LeafDocument& document;

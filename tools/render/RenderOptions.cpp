@@ -72,7 +72,7 @@ void DeclareOptions(CommandLine& c) {
     c.app.add_flag("--check", o.check);
     c.app.add_flag("--watch", o.watch);
     c.app.add_flag("--fit", o.frame.fit);
-    for (const char* name : {"--seed", "--scale", "--variants", "--svg", "--png", "--preview",
+    for (const char* name : {"--seed", "--scale", "--variants", "--jobs", "--svg", "--png", "--preview",
                              "--outline", "--save", "--params", "--level", "--sheet", "--padding",
                              "--rotate", "--size", "--blade-colour", "--vein-colour"})
         c.Value(name);
@@ -165,6 +165,7 @@ void ReadValues(CommandLine& c) {
     }
     c.Number("--scale", o.scale, 1, 8);
     c.Number("--variants", o.variants, 1, 10000);
+    c.Number("--jobs", o.jobs, 1, 1024);
     const std::pair<const char*, std::string*> files[] = {
         {"--svg", &o.svg},         {"--png", &o.png},    {"--preview", &o.preview},
         {"--outline", &o.outline}, {"--save", &o.save},  {"--params", &o.params},
@@ -289,6 +290,8 @@ const char* RenderUsage() {
            "                   the editor does on load)\n"
            "  --variants K     K leaves with seeds N, N+1, ... (file names get -0, -1, ...\n"
            "                   before the extension)\n"
+           "  --jobs N         grow the variants on N threads (default: one per core); the\n"
+           "                   files are the same as with --jobs 1\n"
            "\n"
            "How to frame and colour the SVG and the export picture:\n"
            "  --fit            the leaf's tight bounds instead of the 680 by 500 target\n"

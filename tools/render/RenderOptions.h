@@ -29,6 +29,7 @@ struct RenderOptions {
     std::string level; // --level: the level whose curves --params writes; empty: the root
     int scale = 1;
     int variants = 1;
+    int jobs = 0; // --jobs: threads growing variants; 0: one per core
     FrameOptions frame;
     ColourOptions colours;
     bool stats = false;
