@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"seed_with_blank", {"--seed", " 5", "leaf.xml"}, "--seed"},
         UsageErrorCase{"variants_zero", {"--variants", "0", "leaf.xml"}, "'0'"},
         UsageErrorCase{"variants_word", {"--variants", "many", "leaf.xml"}, "'many'"},
+        UsageErrorCase{"jobs_zero", {"--jobs", "0", "--svg", "a.svg", "leaf.xml"}, "'0'"},
+        UsageErrorCase{"jobs_too_many", {"--jobs", "1025", "--svg", "a.svg", "leaf.xml"},
+                       "'1025'"},
         UsageErrorCase{"repeated_file",
                        {"--svg", "a.svg", "--svg=b.svg", "leaf.xml"},
                        "--svg is given 2 times"},
@@ -86,6 +89,7 @@ TEST(RenderOptions, ReadsEveryOptionWithItsValue) {
         {"--seed",         "4294967295", "--svg",         "a.svg",     "--png",      "a.png",
          "--outline",      "o.png",      "--scale",       "8",         "--save",     "s.xml",
          "--params",       "dir",        "--level",       "Leaflet",   "--variants", "3",
+         "--jobs",         "5",
          "--sheet",        "sheet.png",  "--stats",       "--preview", "p.png",      "--fit",
          "--padding",      "6",          "--rotate",      "-22.5",     "--size",     "64x48",
          "--blade-colour", "#A0b0C0",    "--vein-colour", "#01020304", "leaf.xml"});
@@ -101,6 +105,7 @@ TEST(RenderOptions, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(o.save, "s.xml");
     EXPECT_EQ(o.params, "dir");
     EXPECT_EQ(o.variants, 3);
+    EXPECT_EQ(o.jobs, 5);
     EXPECT_EQ(o.sheet, "sheet.png");
     EXPECT_TRUE(o.stats);
     EXPECT_FALSE(o.help || o.version || o.check || o.watch);
@@ -158,6 +163,7 @@ TEST(RenderOptions, DefaultsAndTheLeafFileAnywhere) {
     EXPECT_FALSE(parsed.options->seed.has_value()); // the clock decides
     EXPECT_EQ(parsed.options->scale, 1);
     EXPECT_EQ(parsed.options->variants, 1);
+    EXPECT_EQ(parsed.options->jobs, 0); // one per core
     EXPECT_TRUE(parsed.options->svg.empty() && parsed.options->png.empty());
     EXPECT_FALSE(parsed.options->frame.Any());
     EXPECT_FALSE(parsed.options->colours.blade || parsed.options->colours.vein);
@@ -176,7 +182,7 @@ TEST(RenderOptions, UsageTextNamesEveryOption) {
     std::string usage = RenderUsage();
     for (const char* option :
          {"--seed",  "--svg",     "--png",    "--preview",  "--outline",      "--scale",
-          "--save",  "--params",  "--level",  "--variants", "--sheet",        "--stats",
+          "--save",  "--params",  "--level",  "--variants", "--jobs",  "--sheet",        "--stats",
           "--fit",   "--padding", "--rotate", "--size",     "--blade-colour", "--vein-colour",
           "--check", "--watch",   "--help",   "--version",  "LEAF_FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
