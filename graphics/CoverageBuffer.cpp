@@ -1,25 +1,11 @@
-// The stroke coverage buffer: each thread's current one, sizing and clearing.
+// The stroke coverage buffer: one per thread, sizing and clearing.
 #include "CoverageBuffer.h"
 
 namespace graphics {
 
-namespace {
-thread_local CoverageBuffer* current = nullptr; // null: the thread's own
-} // namespace
-
 CoverageBuffer& CoverageBuffer::Current() {
-    if (current)
-        return *current;
-    thread_local CoverageBuffer own;
-    return own;
-}
-
-CoverageBuffer::Use::Use(CoverageBuffer& buffer) : previous(current) {
-    current = &buffer;
-}
-
-CoverageBuffer::Use::~Use() {
-    current = previous;
+    thread_local CoverageBuffer buffer;
+    return buffer;
 }
 
 void CoverageBuffer::Prepare(std::uint32_t columns, std::uint32_t rows) {

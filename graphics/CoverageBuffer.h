@@ -1,6 +1,6 @@
 // Scratch coverage cells for polyline strokes: per pixel of the stroke's box a float coverage
-// and the number of the segment that last set it. Strokes draw through the calling thread's
-// current buffer, so that several threads can draw at once.
+// and the number of the segment that last set it. Each thread strokes through a buffer of its
+// own, so that several threads can draw at once.
 #pragma once
 
 #include <cstddef>
@@ -17,21 +17,8 @@ public:
         std::int32_t tag = 0; // segment number, counted from 1; 0 while untouched
     };
 
-    // The calling thread's current buffer: one of the thread's own unless a Use makes
-    // another current.
+    // The calling thread's buffer.
     static CoverageBuffer& Current();
-
-    // Makes `buffer` the calling thread's current one until the Use ends; Uses nest.
-    class Use {
-    public:
-        explicit Use(CoverageBuffer& buffer);
-        ~Use();
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-
-    private:
-        CoverageBuffer* previous;
-    };
 
     // Position of a cell in the stroke's box.
     struct Place {

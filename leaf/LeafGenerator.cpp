@@ -90,7 +90,6 @@ double StemClones(const StemLevel& level) {
 
 GeneratedLeaf LeafGenerator::Generate(LeafDocument& document, DrawingSurface& target) {
     Random::Use useRandom(random ? *random : Random::Current());
-    graphics::CoverageBuffer::Use useScratch(scratch);
     stems = 0;
     depth = 0;
     spacingSteps = 0;

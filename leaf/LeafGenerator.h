@@ -1,10 +1,9 @@
 // Grows a leaf document into a tree of generated stems, stroking every outline it makes
-// into the levels' drawing target. All randomness comes from Random, in a fixed order. Each
-// generator strokes through scratch of its own, so generators on different threads (each
-// with its own document and random source) grow side by side.
+// into the levels' drawing target. All randomness comes from Random, in a fixed order.
+// Strokes draw through per-thread scratch, so generators on different threads (each with its
+// own document and random source) grow side by side.
 #pragma once
 
-#include "CoverageBuffer.h"
 #include "DrawingSurface.h"
 #include "GeneratedLeaf.h"
 #include "LeafDocument.h"
@@ -119,8 +118,7 @@ private:
     std::function<void(const StemCall&)> observer;
     graphics::DrawingSurface* strokeSurface = nullptr;
     float strokeScale = 1.0f;
-    Random::Source* random = nullptr;
-    graphics::CoverageBuffer scratch; // current while Generate runs
+    Random::Source* random = nullptr; // null: the thread's current source
     int stems = 0;
     int depth = 0;
     std::int64_t spacingSteps = 0;

@@ -29,12 +29,10 @@ public:
 
     // --save and --params: outputs of the document itself.
     RenderStatus WriteDocumentOutputs();
-    // Generates from a seed and writes that variant's SVG and PNGs.
-    bool RenderVariant(std::uint32_t seed, int index);
-    // Variants 0 to count - 1 from seeds seed, seed + 1, ...: grown on options.jobs threads
-    // (each with a copy of the document), written in order, as RenderVariant would one by
-    // one. `done` hears each written variant's number of variants written so far. False at
-    // the first variant that could not be written.
+    // Variants 0 to count - 1 from seeds seed, seed + 1, ..., each generated and its SVG and
+    // PNGs written. With options.jobs above 1 they grow on that many threads (each with a copy
+    // of the document) and are written in order, as one thread writes them. `done` hears the
+    // number of variants written so far after each. False at the first failed output.
     bool RenderVariants(std::uint32_t seed, int count, const std::function<void(int)>& done);
     // --sheet: the export pictures rendered so far in one grid.
     bool WriteSheet();
@@ -49,6 +47,7 @@ private:
     std::string OutputName(const std::string& file, int index) const;
     bool Write(const std::string& path, const std::string& bytes);
     const StemLevel* ParamsLevel() const;
+    bool RenderVariant(std::uint32_t seed, int index);
     // Growing and encoding touch only `from`, `random` and the result, so variants can grow
     // on several threads; writing them (Emit) stays on the calling thread, in order.
     GrownVariant Grow(LeafDocument& from, Random::Source& random, std::uint32_t seed,
