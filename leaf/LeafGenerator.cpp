@@ -6,6 +6,7 @@
 #include "GenerationCost.h"
 #include "OffsetAlong.h"
 #include "Random.h"
+#include "StemFields.h"
 #include "ValueChecks.h"
 
 #include <algorithm>
@@ -74,10 +75,15 @@ float SpacingFactor(const StemLevel& sub) {
     return 1.0f + sub.DrawVariation(sub.spacingrandomize);
 }
 
-// The clones one stem makes of its level's curves and of its centre line.
-double StemClones(const StemLevel& level) {
+// What a stem costs besides its outlines and sub stems: checking and looking up its level's
+// curves, measuring its curvature in the parameter box, and the clones it makes of its
+// level's curves and of its centre line.
+double StemWork(const StemLevel& level) {
+    double curves = 0.0;
+    for (const CurveField& field : CurveFields())
+        curves += (level.*field.member)->SegmentCount();
     double line = CloneWalk(*level.curvature);
-    double work = line + CloneWalk(*level.power);
+    double work = curves + MeasureWalk(SizeOf(*level.curvature)) + line + CloneWalk(*level.power);
     if (level.hasblade)
         work += 2.0 * (line + CloneWalk(*level.shape)) +
                 (level.hasmargin ? 2.0 * CloneWalk(*level.margin) : 0.0);
@@ -120,7 +126,7 @@ std::unique_ptr<GeneratedStem> LeafGenerator::GrowStem(StemLevel& level, float a
         bx = 0.0f;
     if (by == -1.0f)
         by = static_cast<float>(level.target->height / 2);
-    if (a < 0.001f || !Admit(level) || !AffordWalk(StemClones(level)))
+    if (a < 0.001f || !Admit(level) || !AffordWalk(StemWork(level)))
         return nullptr;
     auto node = std::make_unique<GeneratedStem>();
     node->combined = level.combined;
@@ -386,6 +392,8 @@ void LeafGenerator::BranchOut(StemLevel& level, GeneratedStem& node, BezierPath&
     // inner call has run the cursor to the end.
     level.subLevels.BeginForward();
     while (StemLevel* sub = level.subLevels.NextForward()) {
+        if (!AffordWalk(EvaluateWalk(*sub->stemspacing))) // the visit and its first draws
+            return;
         sub->target = level.target;
         Distribute(at, *sub);
         if (sub->tip)
@@ -515,6 +523,8 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
 
 // One more stem of the sub level at the end of the parent (or at the Circular centre).
 void LeafGenerator::Tip(Placement& at, StemLevel& sub) {
+    if (!AffordWalk(2.0 * at.lookup + EvaluateWalk(*at.level.power)))
+        return;
     if (sub.distribution == Circular) {
         float strength = at.level.power->EvaluateY(256.0f) / 256.0f * at.strength;
         Plant(at, sub, strength, 0.5f, at.centre, 0.0f, at.flip);
