@@ -8,11 +8,25 @@
 
 #include <filesystem>
 #include <algorithm>
-#include <regex>
+#include <cctype>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The text with every `what` replaced; with `number`, the digits after each `what` dropped.
+std::string Replaced(std::string text, const std::string& what, const std::string& with,
+                     bool number = false) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
+        std::size_t end = at + what.size();
+        while (number && end < text.size() && (std::isdigit(text[end]) || text[end] == '.'))
+            ++end;
+        text.replace(at, end - at, with);
+        at += with.size();
+    }
+    return text;
+}
 
 struct RenderRun {
     ProgramResult result;
@@ -38,8 +52,8 @@ RenderRun RenderInto(const ScratchFolder& scratch, const std::string& folder, co
                                      "--stats",    leaf};
     RenderRun run{RunRender(args), {}, {}};
     for (std::string* text : {&run.result.out, &run.result.err}) {
-        *text = std::regex_replace(*text, std::regex(out.string()), "OUT");
-        *text = std::regex_replace(*text, std::regex("\"milliseconds\": [0-9.]+"), "");
+        *text = Replaced(*text, out.string(), "OUT");
+        *text = Replaced(*text, "\"milliseconds\": ", "", true);
     }
     std::vector<fs::path> paths;
     for (const auto& entry : fs::directory_iterator(out))
