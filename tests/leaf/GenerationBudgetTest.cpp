@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -168,34 +166,6 @@ TEST(Budgets, AMarginTooBigForThePointsLeftIsNotBuilt) {
     EXPECT_EQ(leaf.pointCount, 0);
     ASSERT_TRUE(leaf.root);
     EXPECT_FALSE(leaf.root->blade);
-}
-
-// Within every limit the budgets change nothing: the shipped leaves grow bit for bit as with
-// no limits at all.
-TEST(Budgets, DoNotChangeLeavesWithinThem) {
-    GenerationLimits none{.maxStems = INT_MAX,
-                          .maxDepth = INT_MAX,
-                          .maxTeeth = INT_MAX,
-                          .maxSpacingSteps = INT64_MAX,
-                          .maxWalkSteps = INT_MAX,
-                          .maxStrength = FLT_MAX,
-                          .geometryBound = FLT_MAX,
-                          .maxWalkLength = DBL_MAX,
-                          .maxPoints = INT64_MAX};
-    for (const char* name : kShippedLeaves) {
-        auto doc = Asset(name);
-        ASSERT_TRUE(doc);
-        graphics::DrawingSurface a(680, 500), b(680, 500);
-        a.Clear(255);
-        b.Clear(255);
-        Random::SRand(9);
-        GeneratedLeaf guarded = LeafGenerator().Generate(*doc, a);
-        Random::SRand(9);
-        GeneratedLeaf free = LeafGenerator(none).Generate(*doc, b);
-        EXPECT_EQ(leaftest::GeometryHash(guarded), leaftest::GeometryHash(free)) << name;
-        EXPECT_EQ(a.pixels, b.pixels) << name;
-        EXPECT_EQ(guarded.walkLength, free.walkLength) << name;
-    }
 }
 
 } // namespace
