@@ -28,7 +28,7 @@ struct GeneratedLeaf {
     int stemCount = 0;                   // nodes in the tree
     bool truncated = false;
     GenerationLimit limit = GenerationLimit::None; // the first limit hit
-    double walkLength = 0.0;                       // work counted against the budgets
-    std::int64_t pointCount = 0;
+    double walkLength = 0.0;                       // counted against maxWalkLength
+    std::int64_t pointCount = 0;                   // outline points kept, against maxPoints
     const char* LimitName() const { return ::LimitName(limit); }
 };

@@ -436,7 +436,7 @@ void LeafGenerator::Distribute(Placement& at, StemLevel& sub) {
 
 void LeafGenerator::WalkSpacing(Placement& at, StemLevel& sub, Walk& walk) {
     float rel = sub.relativespacing ? at.strength : 1.0f;
-    // Each step looks up the spacing curve; the sprouts' lookups are paid by their stems.
+    // Each step looks up the spacing curve; the sprouts pay for their own lookups.
     double planned = std::min(std::ceil(static_cast<double>(walk.end) / kSpacingStep),
                               static_cast<double>(limits.maxWalkSteps));
     if (!AffordWalk(std::max(planned, 0.0) * EvaluateWalk(*sub.stemspacing)))

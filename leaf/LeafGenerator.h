@@ -27,7 +27,7 @@ struct GenerationLimits {
     // of every outline, margin profile and centre line walked or stroked (pixels and
     // parameter-box units alike, each segment visited counting as one more), and the
     // outline points kept in the generated leaf (any one margin profile must fit in what is
-    // left). The shipped leaves use well under a thousandth of either.
+    // left). The shipped leaves use under 1/200 of the first and 1/700 of the second.
     double maxWalkLength = 5.0e8;
     std::int64_t maxPoints = 1000000;
 };
@@ -76,8 +76,6 @@ public:
     void SetRandomSource(Random::Source* source) { random = source; }
 
     int StemCount() const { return stems; }
-    double WalkLength() const { return walked; }
-    std::int64_t PointCount() const { return points; }
     bool Truncated() const { return limit != GenerationLimit::None; }
     GenerationLimit Limit() const { return limit; }
 
