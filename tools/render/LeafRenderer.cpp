@@ -154,6 +154,12 @@ struct GrownVariant {
     PngImage sheetImage;
     double milliseconds = 0; // growing and encoding
     bool Failed() const { return !steps.empty() && !steps.back().error.empty(); }
+    std::size_t Bytes() const {
+        std::size_t bytes = sheetImage.rgba.size();
+        for (const Step& step : steps)
+            bytes += step.bytes.size();
+        return bytes;
+    }
     void File(std::string path, std::string bytes) {
         steps.push_back({std::move(path), std::move(bytes), "", false});
     }
@@ -322,27 +328,77 @@ bool LeafRenderer::RenderVariants(std::uint32_t seed, int count,
     return true;
 }
 
-// Workers take the next variant while fewer than two each wait to be written; this thread
-// writes them in order and stops everything at the first failure.
+namespace {
+
+// Hands grown variants from the workers to the thread that writes them in order. Workers
+// stay at most a few variants ahead, and fewer once the waiting ones hold many bytes
+// (sheet pictures at a large scale), so memory stays bounded however many variants there are.
+class VariantQueue {
+public:
+    static constexpr std::size_t kMaxWaitingBytes = std::size_t{256} << 20;
+
+    VariantQueue(int count, int jobs) : ready(static_cast<std::size_t>(count)), jobs(jobs) {}
+
+    // The next variant to grow, or -1 when all are taken or writing has stopped.
+    int Take() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] {
+            bool roomy = waitingBytes < kMaxWaitingBytes && next < written + 4 * jobs;
+            return stop || next >= Count() || next == written || roomy;
+        });
+        return stop || next >= Count() ? -1 : next++;
+    }
+
+    void Put(int k, GrownVariant variant) {
+        std::lock_guard lock(mutex);
+        waitingBytes += variant.Bytes();
+        ready[static_cast<std::size_t>(k)] = std::move(variant);
+        changed.notify_all();
+    }
+
+    // Variant k (the one after the last written), once grown.
+    GrownVariant Wait(int k) {
+        std::unique_lock lock(mutex);
+        auto& slot = ready[static_cast<std::size_t>(k)];
+        changed.wait(lock, [&] { return slot.has_value(); });
+        GrownVariant variant = std::move(*slot);
+        slot.reset();
+        waitingBytes -= variant.Bytes();
+        return variant;
+    }
+
+    // One more variant written; when it failed, no more are taken.
+    void Written(bool ok) {
+        std::lock_guard lock(mutex);
+        ++written;
+        stop = stop || !ok;
+        changed.notify_all();
+    }
+
+private:
+    int Count() const { return static_cast<int>(ready.size()); }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::optional<GrownVariant>> ready;
+    std::size_t waitingBytes = 0;
+    int jobs, next = 0, written = 0;
+    bool stop = false;
+};
+
+} // namespace
+
+// Each worker grows from a document copy and a random source of its own; this thread writes
+// the variants in order and stops everything at the first failure.
 bool LeafRenderer::RenderInParallel(std::uint32_t seed, int count, int jobs,
                                     const std::function<void(int)>& done) {
     std::vector<std::unique_ptr<LeafDocument>> copies;
     for (int j = 0; j < jobs; ++j)
         copies.push_back(CopyDocument(document));
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::optional<GrownVariant>> ready(static_cast<std::size_t>(count));
-    int next = 0, emitted = 0;
-    bool stop = false;
+    VariantQueue queue(count, jobs);
     auto work = [&](LeafDocument& from) {
         Random::Source random;
-        for (;;) {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return stop || next >= count || next < emitted + 2 * jobs; });
-            if (stop || next >= count)
-                return;
-            int k = next++;
-            lock.unlock();
+        for (int k = queue.Take(); k >= 0; k = queue.Take()) {
             std::uint32_t variantSeed = seed + static_cast<std::uint32_t>(k);
             GrownVariant variant;
             try {
@@ -352,28 +408,19 @@ bool LeafRenderer::RenderInParallel(std::uint32_t seed, int count, int jobs,
                 variant.seed = variantSeed;
                 variant.Fail(Printed("frondel-render: seed %u: out of memory\n", variantSeed));
             }
-            lock.lock();
-            ready[static_cast<std::size_t>(k)] = std::move(variant);
-            changed.notify_all();
+            queue.Put(k, std::move(variant));
         }
     };
     std::vector<std::thread> workers;
-    for (int j = 0; j < jobs; ++j)
-        workers.emplace_back(work, std::ref(*copies[static_cast<std::size_t>(j)]));
+    for (auto& copy : copies)
+        workers.emplace_back(work, std::ref(*copy));
     bool ok = true;
     for (int k = 0; k < count && ok; ++k) {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return ready[static_cast<std::size_t>(k)].has_value(); });
-        GrownVariant variant = std::move(*ready[static_cast<std::size_t>(k)]);
-        ready[static_cast<std::size_t>(k)].reset();
-        lock.unlock();
+        GrownVariant variant = queue.Wait(k);
         ok = Emit(variant);
+        queue.Written(ok);
         if (ok)
             done(k + 1);
-        lock.lock();
-        ++emitted;
-        stop = !ok;
-        changed.notify_all();
     }
     for (std::thread& worker : workers)
         worker.join();
