@@ -4,7 +4,9 @@
 
 #include "Random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace graphics {
@@ -152,7 +154,55 @@ private:
     int visits = 0;
 };
 
-float MeasureSegment(const BezierSegment& segment) {
+// Tables of longer walks are not kept: a segment of some hundred thousand units would hold
+// megabytes for one lookup.
+constexpr std::size_t kMaxTableSteps = 1 << 16;
+
+void CoordinatesOf(const BezierSegment& s, float (&out)[8]) {
+    const float values[8] = {s.start->x,    s.start->y,    s.control1.x, s.control1.y,
+                             s.control2.x, s.control2.y, s.end->x,     s.end->y};
+    std::memcpy(out, values, sizeof out);
+}
+
+// Walks the segment as Length does; null when the walk is too long to keep.
+std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
+    auto table = std::make_shared<ArcTable>();
+    CoordinatesOf(segment, table->coordinates);
+    ArcWalk walk(segment);
+    float sum = 0.0f;
+    float chord = 0.0f;
+    for (;;) {
+        Visit v = walk.Look(chord);
+        if (v == Visit::Finished)
+            break; // a lookup past the sums gives 1, the rest being one chord
+        if (v == Visit::Accepted) {
+            sum += chord;
+            if (table->steps.size() == kMaxTableSteps)
+                return nullptr;
+            table->steps.push_back({sum, walk.Parameter()});
+        }
+        walk.Advance();
+        if (walk.Parameter() >= 1.0f) {
+            table->endT = walk.Parameter();
+            break;
+        }
+    }
+    table->length = sum + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
+    table->ordered = !std::isnan(sum); // chords are never negative, so only NaN breaks order
+    table->steps.shrink_to_fit();
+    return table;
+}
+
+// The segment's walk table, walking it again when its coordinates changed.
+const ArcTable* TableOf(BezierSegment& segment) {
+    if (!segment.walk || !segment.walk->WalkedOn(segment))
+        segment.walk = WalkSegment(segment);
+    return segment.walk.get();
+}
+
+float MeasureSegment(BezierSegment& segment) {
+    if (const ArcTable* table = TableOf(segment))
+        return table->length;
     ArcWalk walk(segment);
     float length = 0.0f;
     float chord = 0.0f;
@@ -165,6 +215,37 @@ float MeasureSegment(const BezierSegment& segment) {
         walk.Advance();
     }
     return length + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
+}
+
+// The first accepted parameter whose running sum exceeds `local`, as the walk returns it.
+float LookUp(const ArcTable& table, float local) {
+    auto beyond = [local](const ArcTable::Step& s) { return s.sum > local; };
+    const auto& steps = table.steps;
+    auto it = table.ordered
+                  ? std::partition_point(steps.begin(), steps.end(),
+                                         [&](const ArcTable::Step& s) { return !beyond(s); })
+                  : std::find_if(steps.begin(), steps.end(), beyond);
+    return it != steps.end() ? it->t : table.endT;
+}
+
+// The walk itself, for segments without a table.
+float WalkTo(const BezierSegment& segment, float local) {
+    ArcWalk walk(segment);
+    float sum = 0.0f;
+    float chord = 0.0f;
+    for (;;) {
+        Visit v = walk.Look(chord);
+        if (v == Visit::Finished)
+            return 1.0f; // the rest is one chord to the end, as Length counts it
+        if (v == Visit::Accepted) {
+            sum += chord;
+            if (sum > local)
+                return walk.Parameter();
+        }
+        walk.Advance();
+        if (walk.Parameter() >= 1.0f)
+            return walk.Parameter();
+    }
 }
 
 // Angle between the directions from `from` to `a` and from `from` to `b`, as the flattening
@@ -235,6 +316,12 @@ void RotatePoint(BezierPoint& p, float c, float s, float cx, float cy) {
 
 } // namespace
 
+bool ArcTable::WalkedOn(const BezierSegment& segment) const {
+    float now[8];
+    CoordinatesOf(segment, now);
+    return std::memcmp(now, coordinates, sizeof now) == 0; // bit for bit: -0 and NaN included
+}
+
 // ---- Structure ---------------------------------------------------------------------------
 
 BezierPath::BezierPath(float x0, float y0) {
@@ -282,7 +369,8 @@ std::unique_ptr<BezierPath> BezierPath::Clone() const {
     copy->FirstPoint()->randx = first->randx;
     copy->FirstPoint()->randy = first->randy;
     for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext)
-        copy->AddSegment(n->item->control1, n->item->control2, *n->item->end);
+        copy->AddSegment(n->item->control1, n->item->control2, *n->item->end)->walk =
+            n->item->walk;
     return copy;
 }
 
@@ -323,22 +411,9 @@ float BezierPath::ParameterAt(float d) const {
     if (!segment)
         return 0.0f;
     float local = d - segment->startDistance;
-    ArcWalk walk(*segment);
-    float sum = 0.0f;
-    float chord = 0.0f;
-    for (;;) {
-        Visit v = walk.Look(chord);
-        if (v == Visit::Finished)
-            return 1.0f; // the rest is one chord to the end, as Length counts it
-        if (v == Visit::Accepted) {
-            sum += chord;
-            if (sum > local)
-                return walk.Parameter();
-        }
-        walk.Advance();
-        if (walk.Parameter() >= 1.0f)
-            return walk.Parameter();
-    }
+    if (segment->walk && segment->walk->WalkedOn(*segment))
+        return LookUp(*segment->walk, local);
+    return WalkTo(*segment, local);
 }
 
 Vec2 BezierPath::PointAt(const BezierSegment& segment, float t) {
