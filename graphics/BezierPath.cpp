@@ -193,10 +193,43 @@ std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
     return table;
 }
 
-// The segment's walk table, walking it again when its coordinates changed.
+// Recent walks by their coordinates, one table per slot. The same segments recur across paths
+// that are not clones of each other: both profiles of a blade, and the pieces that splitting a
+// level's curve at the walk's own parameters gives stem after stem. Per thread, so growing on
+// several threads shares nothing; what it holds only saves time, never changes a result.
+class RecentWalks {
+public:
+    std::shared_ptr<const ArcTable>& SlotFor(const float (&coordinates)[8]) {
+        std::uint32_t bits[8];
+        std::memcpy(bits, coordinates, sizeof bits);
+        std::uint64_t h = 14695981039346656037ull;
+        for (std::uint32_t b : bits)
+            h = (h ^ b) * 1099511628211ull;
+        return slots[(h ^ (h >> 29)) % kSlots];
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1021;
+    std::shared_ptr<const ArcTable> slots[kSlots];
+};
+
+thread_local RecentWalks recentWalks;
+
+// The segment's walk table: its own while it matches, else a recent equal walk, else a new one.
 const ArcTable* TableOf(BezierSegment& segment) {
-    if (!segment.walk || !segment.walk->WalkedOn(segment))
-        segment.walk = WalkSegment(segment);
+    if (segment.walk && segment.walk->WalkedOn(segment))
+        return segment.walk.get();
+    float coordinates[8];
+    CoordinatesOf(segment, coordinates);
+    std::shared_ptr<const ArcTable>& recent = recentWalks.SlotFor(coordinates);
+    if (!recent || !recent->WalkedOn(segment)) {
+        std::shared_ptr<const ArcTable> walked = WalkSegment(segment);
+        if (walked)
+            recent = walked;
+        segment.walk = std::move(walked);
+        return segment.walk.get();
+    }
+    segment.walk = recent;
     return segment.walk.get();
 }
 
