@@ -68,4 +68,20 @@ void BM_Clone(benchmark::State& state) {
 }
 BENCHMARK(BM_Clone);
 
+// Building a curve of n segments as a file load does, one AddSegment after the other: linear
+// in n (the complexity fitted over the sizes is reported under BM_AddSegments_BigO).
+void BM_AddSegments(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        BezierPath path(0.0f, 128.0f);
+        for (int i = 0; i < n; ++i) {
+            float x = static_cast<float>(i);
+            path.AddSegment(x + 0.25f, 130.0f, x + 0.75f, 126.0f, x + 1.0f, 128.0f);
+        }
+        benchmark::DoNotOptimize(path.LastSegment());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_AddSegments)->RangeMultiplier(4)->Range(625, 40000)->Complexity();
+
 } // namespace

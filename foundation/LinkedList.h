@@ -3,6 +3,7 @@
 #pragma once
 
 template <class T> class LinkedList;
+template <class T> struct LinkedListBatch;
 
 template <class T> struct LinkedListNode {
     LinkedListNode* prev = nullptr;
@@ -12,6 +13,16 @@ template <class T> struct LinkedListNode {
     LinkedList<T>* owner = nullptr;
     float order = 0.0f;
     T* item = nullptr;
+    LinkedListBatch<T>* batch = nullptr; // the block the node lives in
+};
+
+// One allocation for a batch of nodes; it is freed when its last node is released and the
+// list hands out no more nodes from it.
+template <class T> struct LinkedListBatch {
+    static constexpr int kSize = 10;
+    LinkedListNode<T> nodes[kSize];
+    int held = 0;        // nodes handed out and not yet released
+    bool current = true; // still the list's pool
 };
 
 // Abstract iterator; walks one chain from the node it was created at.
@@ -123,7 +134,7 @@ public:
             last = node->prev;
         UnlinkOrdered(node);
         --count;
-        delete node;
+        Release(node);
     }
 
     void Remove(T* item) {
@@ -189,31 +200,50 @@ public:
     int BatchCount() const { return batches; }
 
 private:
+    using Batch = LinkedListBatch<T>;
+    static_assert(Batch::kSize == 10, "the pool size is part of the list's contract");
+
     Node* TakeNode() {
         if (poolCursor < 0) {
-            // The previous batch's nodes are all in use; only its array is dropped.
-            delete[] pool;
-            pool = new Node*[poolSize];
-            for (int i = 0; i < poolSize; ++i) {
-                pool[i] = new Node();
-                pool[i]->owner = this;
+            ReleasePool(); // the previous batch's nodes are all in use
+            pool = new Batch();
+            for (Node& n : pool->nodes) {
+                n.owner = this;
+                n.batch = pool;
             }
             poolCursor = poolSize - 1;
             ++batches;
         }
-        return pool[poolCursor--];
+        ++pool->held;
+        return &pool->nodes[poolCursor--];
     }
 
+    // A released node is not handed out again; its batch goes with its last node.
+    static void Release(Node* node) {
+        Batch* batch = node->batch;
+        if (--batch->held == 0 && !batch->current)
+            delete batch;
+    }
+
+    // Drops the pool's spare nodes; the batch lives on while any of its nodes is in use.
     void ReleasePool() {
-        for (int i = 0; i <= poolCursor; ++i)
-            delete pool[i];
-        delete[] pool;
+        if (pool) {
+            pool->current = false;
+            if (pool->held == 0)
+                delete pool;
+        }
         pool = nullptr;
         poolCursor = -1;
     }
 
     // Before the first node whose key is not smaller, so equal keys come out newest first.
+    // The chain is sorted apart from NaN keys (which no comparison places), so a key above
+    // the last one belongs at the end: appending costs no walk.
     void InsertOrdered(Node* node) {
+        if (orderedLast && node->order > orderedLast->order) {
+            LinkAfterLast(node);
+            return;
+        }
         Node* p = orderedFirst;
         while (p && !(node->order <= p->order))
             p = p->orderedNext;
@@ -226,14 +256,18 @@ private:
                 orderedFirst = node;
             p->orderedPrev = node;
         } else {
-            node->orderedPrev = orderedLast;
-            node->orderedNext = nullptr;
-            if (orderedLast)
-                orderedLast->orderedNext = node;
-            else
-                orderedFirst = node;
-            orderedLast = node;
+            LinkAfterLast(node);
         }
+    }
+
+    void LinkAfterLast(Node* node) {
+        node->orderedPrev = orderedLast;
+        node->orderedNext = nullptr;
+        if (orderedLast)
+            orderedLast->orderedNext = node;
+        else
+            orderedFirst = node;
+        orderedLast = node;
     }
 
     void UnlinkOrdered(Node* node) {
@@ -250,7 +284,7 @@ private:
 
     int poolCursor = -1;
     int count = 0;
-    Node** pool = nullptr;
+    Batch* pool = nullptr;
     Node* first = nullptr;
     Node* last = nullptr;
     Node* orderedFirst = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -163,4 +164,77 @@ TEST(LinkedList, DestroyDeletesOwnedItemsAndClearKeepsThem) {
     borrowing.Add(&kept); // the list is usable after Clear and Destroy
     owning.Add(new int(1));
     owning.Destroy();
+}
+
+namespace {
+
+// The ordered chain as the plain rule builds it: each key goes before the first entry whose key
+// is not smaller, found by walking from the head.
+std::vector<int> OrderByTheRule(const std::vector<float>& keys) {
+    std::vector<int> order;
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+        auto at = order.begin();
+        while (at != order.end() && !(keys[i] <= keys[*at]))
+            ++at;
+        order.insert(at, i);
+    }
+    return order;
+}
+
+} // namespace
+
+// Appending skips the walk when the key lies above the last one; the chain must come out as the
+// walk from the head builds it, also where that shortcut must not apply.
+TEST(LinkedList, OrderedChainEqualsTheHeadWalkForEveryKeySequence) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float big = 16777216.0f; // big + 1 == big
+    const std::vector<std::vector<float>> cases = {
+        {0, 1, 2, 3, 4, 5},          // the path's appends
+        {0, 1, 1, 2, 2, 2},          // equal keys: newest first
+        {5, 4, 3, 2, 1},             // descending
+        {0, 2, 1, 1.5f, 3, 2.5f},    // inserts between appends
+        {0, big, big + 1, big + 2},  // keys that no longer grow
+        {0, 1, nan, 2, 3, 0.5f, nan, 4},
+        {nan, 1, 2},
+        {0, inf, 1, inf, -inf, 2},
+        {-0.0f, 0.0f, -0.0f, 1},
+    };
+    for (const auto& keys : cases) {
+        std::vector<int> values(keys.size());
+        LinkedList<int> list;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            values[i] = static_cast<int>(i);
+            list.Add(&values[i], keys[i]);
+        }
+        std::vector<int> expected = OrderByTheRule(keys);
+        EXPECT_EQ(Walk(list.OrderedFirst()), expected) << "keys starting " << keys[0];
+        std::vector<int> backward(expected.rbegin(), expected.rend());
+        EXPECT_EQ(Walk(list.OrderedLast()), backward);
+    }
+}
+
+// Nodes of one batch share one allocation: the batch must outlive every node taken from it,
+// whatever the order of removal (the sanitizer build catches a use after free or a leak).
+TEST(LinkedList, BatchesLiveAsLongAsTheirNodes) {
+    std::vector<int> values(35);
+    LinkedList<int> list;
+    std::vector<LinkedListNode<int>*> nodes;
+    for (int i = 0; i < 35; ++i) {
+        values[i] = i;
+        nodes.push_back(list.Add(&values[i], static_cast<float>(i)));
+    }
+    EXPECT_EQ(list.BatchCount(), 4);
+    for (std::size_t i = 0; i < nodes.size(); i += 2)
+        list.Remove(nodes[i]); // every batch keeps some nodes
+    for (std::size_t i = 1; i < nodes.size(); i += 2)
+        EXPECT_EQ(nodes[i]->owner, &list);
+    for (std::size_t i = 1; i < 20; i += 2)
+        list.Remove(nodes[i]); // the first two batches are now empty and gone
+    EXPECT_EQ(list.GetCount(), 7);
+    EXPECT_EQ(Walk(list.OrderedFirst()), (std::vector<int>{21, 23, 25, 27, 29, 31, 33}));
+    int more = 99;
+    list.Add(&more, 100.0f); // from the fourth batch's spare nodes
+    EXPECT_EQ(list.BatchCount(), 4);
+    EXPECT_EQ(*list.OrderedLastItem(), 99);
 }
