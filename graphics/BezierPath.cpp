@@ -5,6 +5,7 @@
 #include "Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -101,6 +102,37 @@ template <class T> float KeyAfter(LinkedList<T>& list, LinkedListNode<T>* node) 
     if (!node->orderedNext)
         return node->order + 1.0f;
     return MeanKey(list, node, node->orderedNext);
+}
+
+// Revisions are never reused, so a cursor cannot be taken for another path's or state's.
+std::atomic<std::uint64_t> nextRevision{1};
+
+std::uint64_t NewRevision() {
+    return nextRevision.fetch_add(1, std::memory_order_relaxed);
+}
+
+constexpr float kNoBound = -std::numeric_limits<float>::infinity();
+
+// Where the last SegmentAt and EvaluateY on one path revision found their segment, with what
+// they know of the segments before it: the largest running length sum, and the largest end x.
+// A query at or beyond that bound cannot match an earlier segment, so its walk may start here
+// and finds what the walk from the first segment finds. Per thread, a few paths at a time.
+struct LookupCursor {
+    std::uint64_t revision = 0;
+    const LinkedListNode<BezierSegment>* byDistance = nullptr;
+    float sumBefore = 0.0f;
+    float distanceBound = kNoBound;
+    const LinkedListNode<BezierSegment>* byX = nullptr;
+    float xBound = kNoBound;
+};
+
+thread_local LookupCursor lookupCursors[8];
+
+LookupCursor& CursorFor(std::uint64_t revision) {
+    LookupCursor& c = lookupCursors[revision % std::size(lookupCursors)];
+    if (c.revision != revision)
+        c = LookupCursor{revision};
+    return c;
 }
 
 enum class Visit { Rejected, Accepted, Finished };
@@ -357,7 +389,7 @@ bool ArcTable::WalkedOn(const BezierSegment& segment) const {
 
 // ---- Structure ---------------------------------------------------------------------------
 
-BezierPath::BezierPath(float x0, float y0) {
+BezierPath::BezierPath(float x0, float y0) : revision(NewRevision()) {
     polyline.reserve(50);
     auto* first = new BezierPoint();
     first->x = x0;
@@ -371,6 +403,7 @@ BezierPath::~BezierPath() {
 
 BezierSegment* BezierPath::AddSegment(const BezierPoint& control1, const BezierPoint& control2,
                                       const BezierPoint& end) {
+    Changed();
     LinkedListNode<BezierPoint>* last = points.OrderedLastNode();
     if (!last)
         return nullptr; // a destroyed path has no point to start from
@@ -408,6 +441,7 @@ std::unique_ptr<BezierPath> BezierPath::Clone() const {
 }
 
 void BezierPath::Destroy() {
+    Changed();
     points.Destroy();
     segments.Destroy();
     polyline.clear();
@@ -417,6 +451,7 @@ void BezierPath::Destroy() {
 // ---- Measuring and sampling --------------------------------------------------------------
 
 float BezierPath::Length() {
+    Changed();
     float total = 0.0f;
     for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
         BezierSegment& s = *n->item;
@@ -429,12 +464,31 @@ float BezierPath::Length() {
     return total;
 }
 
+void BezierPath::Changed() {
+    revision = NewRevision();
+}
+
 BezierSegment* BezierPath::SegmentAt(float d) const {
+    LookupCursor& cursor = CursorFor(revision);
+    const LinkedListNode<BezierSegment>* n = segments.OrderedFirstNode();
     float sum = 0.0f;
-    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+    float bound = kNoBound;
+    if (cursor.byDistance && d >= cursor.distanceBound) {
+        n = cursor.byDistance;
+        sum = cursor.sumBefore;
+        bound = cursor.distanceBound;
+    }
+    for (; n; n = n->orderedNext) {
+        float before = sum;
         sum += n->item->length;
-        if (sum > d)
+        if (sum > d) {
+            cursor.byDistance = n;
+            cursor.sumBefore = before;
+            cursor.distanceBound = bound;
             return n->item;
+        }
+        if (sum > bound)
+            bound = sum;
     }
     return LastSegment();
 }
@@ -487,10 +541,7 @@ float BezierPath::EvaluateY(float x) const {
         return -1.0f;
     if (x > last->end->x)
         return last->end->y;
-    const BezierSegment* segment = nullptr;
-    for (auto* n = segments.OrderedFirstNode(); n && !segment; n = n->orderedNext)
-        if (n->item->start->x <= x && x <= n->item->end->x)
-            segment = n->item;
+    const BezierSegment* segment = FirstSpanning(x);
     if (!segment)
         return -1.0f;
     float x0 = segment->start->x;
@@ -517,6 +568,28 @@ float BezierPath::EvaluateY(float x) const {
         }
     }
     return PointAt(*segment, t).y;
+}
+
+// The first segment in path order with start x <= x <= end x.
+const BezierSegment* BezierPath::FirstSpanning(float x) const {
+    LookupCursor& cursor = CursorFor(revision);
+    const LinkedListNode<BezierSegment>* n = segments.OrderedFirstNode();
+    float bound = kNoBound;
+    if (cursor.byX && x > cursor.xBound) {
+        n = cursor.byX;
+        bound = cursor.xBound;
+    }
+    for (; n; n = n->orderedNext) {
+        const BezierSegment& s = *n->item;
+        if (s.start->x <= x && x <= s.end->x) {
+            cursor.byX = n;
+            cursor.xBound = bound;
+            return &s;
+        }
+        if (s.end->x > bound)
+            bound = s.end->x;
+    }
+    return nullptr;
 }
 
 float BezierPath::HeightExtent() const {
@@ -568,6 +641,7 @@ float BezierPath::WidthExtent() {
 // ---- Transformations ---------------------------------------------------------------------
 
 void BezierPath::Translate(float dx, float dy) {
+    Changed();
     for (auto* n = points.FirstNode(); n; n = n->next)
         TranslatePoint(*n->item, dx, dy);
     for (auto* n = segments.FirstNode(); n; n = n->next) {
@@ -577,6 +651,7 @@ void BezierPath::Translate(float dx, float dy) {
 }
 
 void BezierPath::Scale(float sx, float sy) {
+    Changed();
     for (auto* n = points.FirstNode(); n; n = n->next)
         ScalePoint(*n->item, sx, sy);
     for (auto* n = segments.FirstNode(); n; n = n->next) {
@@ -586,6 +661,7 @@ void BezierPath::Scale(float sx, float sy) {
 }
 
 void BezierPath::Rotate(float a, float cx, float cy) {
+    Changed();
     float c = std::cos(a);
     float s = std::sin(a);
     for (auto* n = points.FirstNode(); n; n = n->next)
@@ -597,6 +673,7 @@ void BezierPath::Rotate(float a, float cx, float cy) {
 }
 
 void BezierPath::FlipVertical() {
+    Changed();
     BezierPoint* first = FirstPoint();
     if (!first)
         return;
@@ -610,6 +687,7 @@ void BezierPath::FlipVertical() {
 }
 
 void BezierPath::Straighten(float k) {
+    Changed();
     BezierPoint* first = FirstPoint();
     if (!first)
         return;
@@ -621,6 +699,7 @@ void BezierPath::Straighten(float k) {
 }
 
 void BezierPath::Randomize() {
+    Changed();
     if (BezierPoint* first = FirstPoint())
         Jitter(*first);
     for (auto* n = segments.FirstNode(); n; n = n->next) {
@@ -633,6 +712,7 @@ void BezierPath::Randomize() {
 BezierSegment* BezierPath::InsertSegmentAfter(BezierSegment& before, BezierPoint* start,
                                               const BezierPoint& control1,
                                               const BezierPoint& control2) {
+    Changed();
     auto* segment = new BezierSegment();
     segment->start = start;
     segment->end = before.end;
@@ -645,6 +725,7 @@ BezierSegment* BezierPath::InsertSegmentAfter(BezierSegment& before, BezierPoint
 }
 
 BezierPoint* BezierPath::InsertPointWithin(const BezierSegment& segment, float x, float y) {
+    Changed();
     auto* point = new BezierPoint(Bare(x, y));
     point->node = points.Add(point, MeanKey(points, segment.start->node, segment.end->node));
     return point;
@@ -762,6 +843,7 @@ void BezierPath::SplitNearest(float x, float y) {
 }
 
 void BezierPath::RemovePoint(BezierPoint* point) {
+    Changed();
     if (!point || !point->node || point->node->owner != &points)
         return; // control points and other paths' points are not ours to remove
     BezierSegment* a = nullptr;
@@ -812,6 +894,7 @@ void BezierPath::MoveHandle(const BezierSegment& segment, BezierPoint& handle, f
 }
 
 void BezierPath::MoveSelection(SelectionMove mode, float dx, float dy) {
+    Changed();
     using enum SelectionMove;
     BezierPoint* selected = SelectedPoint();
     if (selected && (mode == PointOnly || mode == PointAndHandles))
@@ -830,6 +913,7 @@ void BezierPath::MoveSelection(SelectionMove mode, float dx, float dy) {
 }
 
 void BezierPath::ClearToFirstPoint() {
+    Changed();
     BezierPoint* first = FirstPoint();
     segments.Destroy();
     for (auto* n = points.FirstNode(); n;) {

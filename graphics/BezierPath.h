@@ -116,6 +116,11 @@ public:
     void Subdivide(float d);
     void AppendTo(BezierPath& destination, bool reverse) const;
 
+    // Code that moves points or control points by hand calls this before the next lookup:
+    // SegmentAt and EvaluateY resume forward walks from the segment they found last, which
+    // holds only while the path is as it was.
+    void Changed();
+
     // Editing (curve editor)
     BezierPoint* SelectedPoint() const;
     void ClearSelection();
@@ -138,8 +143,11 @@ public:
     bool lockEndHeights = false;
 
 private:
+    std::uint64_t revision; // unique to this path's current state: the lookups' resume key
+
     BezierSegment* InsertSegmentAfter(BezierSegment& before, BezierPoint* start,
                                       const BezierPoint& control1, const BezierPoint& control2);
+    const BezierSegment* FirstSpanning(float x) const;
     BezierPoint* InsertPointWithin(const BezierSegment& segment, float x, float y);
     void AddSegmentAround(float x, float y);
     void SplitAtPoint(BezierSegment& segment, float x, float y);

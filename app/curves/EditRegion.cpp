@@ -263,6 +263,7 @@ bool EditRegion::Drag(int x, int y, int modifiers) {
 }
 
 void EditRegion::MoveWhole(float dx, float dy) {
+    path.Changed();
     for (auto* n = path.segments.FirstNode(); n; n = n->next) {
         BezierSegment& s = *n->item;
         s.control1.x += dx;
@@ -280,6 +281,7 @@ void EditRegion::MoveWhole(float dx, float dy) {
 
 // About the origin. Scaling x alone by 1 leaves x as it is, so one function serves both.
 void EditRegion::ScaleWhole(float sx, float sy) {
+    path.Changed();
     for (auto* n = path.segments.FirstNode(); n; n = n->next) {
         BezierSegment& s = *n->item;
         s.control1.x *= sx;
@@ -299,6 +301,7 @@ bool EditRegion::MoveGrabbed(int x, int dx, int dy) {
     if (!grabbed)
         return false;
     if (grabbedSegment) {
+        path.Changed();
         grabbed->y += static_cast<float>(dy);
         bool outside = static_cast<float>(x) < grabbedSegment->start->x ||
                        static_cast<float>(x) > grabbedSegment->end->x;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -333,6 +334,174 @@ TEST(BezierPathLength, BrokenCoordinatesFinish) {
     point.AddSegment(0, 0, 0, 0, 0, 0);
     point.Flatten();
     EXPECT_EQ(point.polyline.size(), 3u); // start, one midpoint, end
+}
+
+// ---- Kept walks and resumed lookups -----------------------------------------------------
+
+namespace {
+
+// Same bits, so that -0 and NaN results count as what they are.
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+int IndexOf(const BezierPath& path, const BezierSegment* segment) {
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(path);
+    for (std::size_t i = 0; i < segs.size(); ++i)
+        if (segs[i] == segment)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int IndexOf(const reference::ReferencePath& path, int id) {
+    for (std::size_t i = 0; i < path.segments.ordered.size(); ++i)
+        if (path.segments.ordered[i] == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Every stored length and a lookup at each distance agree bit for bit with the plain walk.
+void ExpectMeasuredAsTheWalk(BezierPath& path, const std::vector<float>& distances) {
+    reference::ReferencePath plain = ToReference(path);
+    ASSERT_TRUE(SameBits(path.Length(), plain.Length()));
+    std::vector<BezierSegment*> segs = SegmentsInPathOrder(path);
+    for (std::size_t i = 0; i < segs.size(); ++i)
+        EXPECT_TRUE(SameBits(segs[i]->length, plain.Segment(plain.segments.ordered[i]).length))
+            << "segment " << i;
+    for (float d : distances) {
+        EXPECT_EQ(IndexOf(path, path.SegmentAt(d)), IndexOf(plain, plain.SegmentAt(d))) << d;
+        EXPECT_TRUE(SameBits(path.ParameterAt(d), plain.ParameterAt(d))) << d;
+    }
+}
+
+// Distances at and right beside accepted chord sums of the first segment's walk (the first,
+// the last and some between), where a lookup must pick the first sum that exceeds the distance.
+std::vector<float> AtTheSums(const BezierPath& path) {
+    std::vector<float> out;
+    const BezierSegment* first = path.FirstSegment();
+    if (!first || !first->walk || first->walk->steps.empty())
+        return out;
+    const std::vector<ArcTable::Step>& steps = first->walk->steps;
+    for (std::size_t k = 0; k <= 8; ++k) {
+        float sum = steps[k * (steps.size() - 1) / 8].sum;
+        for (float d : {sum, std::nextafter(sum, -1.0f), std::nextafter(sum, 1e9f)})
+            out.push_back(d);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(BezierPathWalks, LookupsAtChordSumsEqualTheWalk) {
+    for (auto& path : OrdinaryCurves()) {
+        path->Length();
+        ExpectMeasuredAsTheWalk(*path, AtTheSums(*path));
+    }
+}
+
+// A walk is kept for the eight coordinates it was made on: changing any one of them, also
+// through the point a segment shares with its neighbour, or only its sign bit, walks again.
+TEST(BezierPathWalks, ChangingAnyCoordinateWalksAgain) {
+    for (int which = 0; which < 9; ++which) {
+        BezierPath path(0.0f, 0.0f);
+        path.AddSegment(30, 40, 60, -20, 100, 10);
+        path.AddSegment(130, 40, 160, 50, 200, 0);
+        path.Length();
+        BezierSegment& s = *path.FirstSegment();
+        float* coordinates[9] = {&s.start->x,    &s.start->y,    &s.control1.x,
+                                 &s.control1.y, &s.control2.x, &s.control2.y,
+                                 &s.end->x,     &s.end->y,      &path.LastPoint()->y};
+        *coordinates[which] = which == 8 ? -0.0f : *coordinates[which] + 7.5f;
+        ExpectMeasuredAsTheWalk(path, {0.0f, 20.0f, 90.0f, 130.0f, 170.0f, 400.0f});
+    }
+}
+
+TEST(BezierPathWalks, ClonesShareTheWalkUntilEitherChanges) {
+    auto path = Build(DefaultCurves()[6]);
+    path->Scale(1.7f, 2.3f);
+    float total = path->Length();
+    auto clone = path->Clone();
+    std::vector<BezierSegment*> original = SegmentsInPathOrder(*path);
+    std::vector<BezierSegment*> copied = SegmentsInPathOrder(*clone);
+    ASSERT_EQ(copied.size(), original.size());
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        ASSERT_TRUE(copied[i]->walk);
+        EXPECT_EQ(copied[i]->walk, original[i]->walk);
+        EXPECT_TRUE(copied[i]->walk->WalkedOn(*copied[i]));
+    }
+    const std::vector<float> distances = {0.0f, total / 7.0f, total / 2.0f, total, total + 1.0f};
+    ExpectMeasuredAsTheWalk(*clone, distances);
+    clone->Translate(0.5f, 0.0f);
+    ExpectMeasuredAsTheWalk(*clone, distances);
+    EXPECT_NE(SegmentsInPathOrder(*clone)[0]->walk, original[0]->walk);
+    ExpectMeasuredAsTheWalk(*path, distances); // the original's walks still hold
+}
+
+// SegmentAt, ParameterAt and EvaluateY resume from the segment found last; every answer must
+// be the one a search from the first segment gives, forwards, backwards, at the exact
+// boundaries, on x that runs back, and after the path changes.
+TEST(BezierPathWalks, ResumedLookupsEqualTheSearchFromTheStart) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    BezierPath path(0.0f, 10.0f);
+    path.AddSegment(20, 30, 40, 0, 100, 20);
+    path.AddSegment(100, 20, 100, 20, 100, 20); // no length, no x span
+    path.AddSegment(120, 80, 150, 90, 180, 40);
+    path.AddSegment(160, 40, 140, 30, 120, 60); // x runs back over the previous span
+    path.AddSegment(200, 40, 250, 30, 300, 0);
+    BezierPath other(0.0f, 0.0f); // interleaved: lookups on a second path in between
+    other.AddSegment(10, 50, 60, 50, 90, 0);
+    other.AddSegment(110, 20, 150, 20, 190, 10);
+    float total = path.Length();
+    other.Length();
+    std::vector<float> distances = {0.0f, 5.0f, 50.0f, 50.0f, 120.0f, 30.0f, 200.0f, -3.0f,
+                                    total, total + 5.0f, 10.0f, nan, 60.0f, inf, -inf, 70.0f};
+    std::vector<float> xs = {0.0f, 40.0f, 100.0f, 100.0f, 130.0f, 100.0f, 130.0f, 125.0f, 180.0f,
+                             150.0f, 120.0f,
+                             250.0f, 180.0f, 300.0f, 310.0f, 110.0f, nan, 200.0f, -1.0f, 190.0f};
+    for (BezierSegment* s : SegmentsInPathOrder(path)) {
+        distances.push_back(s->startDistance); // exact boundaries
+        distances.push_back(s->startDistance + s->length);
+        xs.push_back(s->start->x);
+        xs.push_back(s->end->x);
+    }
+    auto checkX = [&](const char* when) {
+        reference::ReferencePath plain = ToReference(path);
+        reference::ReferencePath plainOther = ToReference(other);
+        for (float x : xs) {
+            EXPECT_TRUE(SameBits(path.EvaluateY(x), plain.EvaluateY(x))) << when << " x " << x;
+            EXPECT_TRUE(SameBits(other.EvaluateY(x), plainOther.EvaluateY(x))) << when << " " << x;
+        }
+    };
+    auto check = [&](const char* when) {
+        reference::ReferencePath plain = ToReference(path);
+        plain.Length();
+        reference::ReferencePath plainOther = ToReference(other);
+        plainOther.Length();
+        for (float d : distances) {
+            EXPECT_EQ(IndexOf(path, path.SegmentAt(d)), IndexOf(plain, plain.SegmentAt(d)))
+                << when << " d " << d;
+            EXPECT_TRUE(SameBits(path.ParameterAt(d), plain.ParameterAt(d))) << when << " " << d;
+            EXPECT_TRUE(SameBits(other.ParameterAt(d / 2.0f), plainOther.ParameterAt(d / 2.0f)));
+        }
+        checkX(when);
+    };
+    check("first");
+    check("again"); // the cursors now stand where the last queries left them
+    path.EvaluateY(250.0f);
+    path.Translate(40.0f, 3.0f); // x = 200 now lies in the third segment, before the fifth
+    EXPECT_TRUE(SameBits(path.EvaluateY(200.0f), ToReference(path).EvaluateY(200.0f)));
+    checkX("translated");
+    path.Length();
+    check("translated and measured");
+    // The first span grows over the later ones: only a search from the start finds it.
+    path.FirstSegment()->end->x = 260.0f;
+    path.Changed();
+    path.Length();
+    check("moved by hand");
+    path.Subdivide(total / 3.0f);
+    path.Length();
+    check("subdivided");
 }
 
 // ---- Sampling --------------------------------------------------------------------------
