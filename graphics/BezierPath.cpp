@@ -137,11 +137,37 @@ LookupCursor& CursorFor(std::uint64_t revision) {
 
 enum class Visit { Rejected, Accepted, Finished };
 
+// The walk's chord limits as squares: the root is monotone, so a chord exceeds kMaxChord
+// exactly when its square exceeds kMaxSquare, and is below kGrowChord exactly when its square
+// is below kGrowSquare. The walk decides before the root is taken.
+float LargestSquareWithRootAtMost(float limit) {
+    float s = limit * limit;
+    while (std::sqrt(s) > limit)
+        s = std::nextafter(s, 0.0f);
+    while (std::sqrt(std::nextafter(s, limit)) <= limit)
+        s = std::nextafter(s, limit);
+    return s;
+}
+
+float SmallestSquareWithRootAtLeast(float limit) {
+    float s = limit * limit;
+    while (std::sqrt(s) < limit)
+        s = std::nextafter(s, limit);
+    while (std::sqrt(std::nextafter(s, 0.0f)) >= limit)
+        s = std::nextafter(s, 0.0f);
+    return s;
+}
+
+const float kMaxSquare = LargestSquareWithRootAtMost(kMaxChord);
+const float kGrowSquare = SmallestSquareWithRootAtLeast(kGrowChord);
+
 // The adaptive walk along one segment shared by Length and ParameterAt.
 class ArcWalk {
 public:
     explicit ArcWalk(const BezierSegment& segment)
-        : segment(segment), previous(BezierPath::PointAt(segment, 0.0f)) {}
+        : x0(segment.start->x), y0(segment.start->y), x1(segment.control1.x),
+          y1(segment.control1.y), x2(segment.control2.x), y2(segment.control2.y),
+          x3(segment.end->x), y3(segment.end->y), previous(At(0.0f)) {}
 
     float Parameter() const { return t; }
     const Vec2& Previous() const { return previous; }
@@ -152,21 +178,33 @@ public:
     Visit Look(float& chord) {
         if (++visits > kMaxWalkVisits)
             return Visit::Finished;
-        Vec2 p = BezierPath::PointAt(segment, t);
-        float h = Distance(p, previous);
-        if (h > kMaxChord)
+        Vec2 p = At(t);
+        float dx = p.x - previous.x;
+        float dy = p.y - previous.y;
+        float square = dx * dx + dy * dy;
+        if (square > kMaxSquare)
             return Reject();
-        if (h < kGrowChord)
+        if (square < kGrowSquare)
             step = 2.0f * step;
         previous = p;
         accepted = t;
-        chord = h;
+        chord = std::sqrt(square);
         return Visit::Accepted;
     }
 
     void Advance() { t += step; }
 
 private:
+    // PointAt on the walk's own copy of the coordinates, term for term.
+    Vec2 At(float t) const {
+        float u = 1.0f - t;
+        float b0 = u * u * u;
+        float b1 = 3.0f * u * u * t;
+        float b2 = 3.0f * u * t * t;
+        float b3 = t * t * t;
+        return {b0 * x0 + b1 * x1 + b2 * x2 + b3 * x3, b0 * y0 + b1 * y1 + b2 * y2 + b3 * y3};
+    }
+
     Visit Reject() {
         float back = t - step;
         float half = step / 2.0f;
@@ -178,7 +216,7 @@ private:
         return Visit::Rejected;
     }
 
-    const BezierSegment& segment;
+    const float x0, y0, x1, y1, x2, y2, x3, y3;
     Vec2 previous;
     float t = 0.01f;
     float step = 0.01f;
