@@ -388,6 +388,113 @@ struct Flattening {
     }
 };
 
+// The running minimum and maximum of the flattened x: a later point replaces only when it
+// lies strictly beyond, as the loop over the polyline did.
+struct XSpan {
+    float lo;
+    float hi;
+};
+
+void Fold(XSpan& span, float x) {
+    if (x < span.lo)
+        span.lo = x;
+    if (x > span.hi)
+        span.hi = x;
+}
+
+// A flattened point is a convex mixture of the segment's four x, moved by PointAt's rounding
+// and the scaling by far less than this share of the largest of them.
+constexpr double kRoundingRoom = 1.0 / 65536.0;
+
+// True when every flattened point strictly inside the segment lies strictly between the
+// span's ends: such points can change neither end of the span.
+bool InteriorWithin(const BezierSegment& s, float xScale, const XSpan& span) {
+    const double x[4] = {s.start->x, s.control1.x, s.control2.x, s.end->x};
+    double lo = x[0], hi = x[0], largest = 0.0;
+    for (double v : x) {
+        if (!std::isfinite(v))
+            return false;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        largest = std::max(largest, std::fabs(v));
+    }
+    if (!std::isfinite(xScale) || !std::isfinite(span.lo) || !std::isfinite(span.hi))
+        return false;
+    double a = lo * xScale;
+    double b = hi * xScale;
+    double room = 2.0 * kRoundingRoom * largest * std::fabs(static_cast<double>(xScale));
+    return std::min(a, b) - room > span.lo && std::max(a, b) + room < span.hi;
+}
+
+// Coordinates and scale small enough that no flattened point overflows or becomes NaN, so a
+// segment's own span folds into the path's as its points would.
+bool Moderate(const BezierSegment& s, float xScale) {
+    constexpr float bound = 1.0e30f;
+    float coordinates[8];
+    CoordinatesOf(s, coordinates);
+    for (float v : coordinates)
+        if (!(std::fabs(v) < bound))
+            return false;
+    return std::fabs(xScale) < bound;
+}
+
+// Folds one segment's flattened x (start, refinement, end) into the span, in order.
+void FoldFlattened(const BezierSegment& s, float xScale, XSpan& span) {
+    thread_local std::vector<Vec2> scratch;
+    scratch.clear();
+    BezierPath::FlattenSegment(s, xScale, 1.0f, scratch);
+    for (const Vec2& p : scratch)
+        Fold(span, p.x);
+}
+
+XSpan FlattenSegmentSpan(const BezierSegment& s, float xScale) {
+    float x0 = s.start->x * xScale;
+    XSpan span{x0, x0};
+    FoldFlattened(s, xScale, span);
+    return span;
+}
+
+// Recent segment spans by coordinates and x scale, per thread like the recent walks: a
+// blade's profiles are the same curve stem after stem.
+class RecentSpans {
+public:
+    XSpan Of(const BezierSegment& s, float xScale) {
+        Entry probe;
+        CoordinatesOf(s, probe.coordinates);
+        probe.xScale = xScale;
+        std::uint32_t bits[9];
+        std::memcpy(bits, probe.coordinates, sizeof probe.coordinates);
+        std::memcpy(bits + 8, &xScale, sizeof xScale);
+        std::uint64_t h = 14695981039346656037ull;
+        for (std::uint32_t b : bits)
+            h = (h ^ b) * 1099511628211ull;
+        Entry& slot = slots[(h ^ (h >> 29)) % kSlots];
+        if (!slot.used ||
+            std::memcmp(slot.coordinates, probe.coordinates, sizeof slot.coordinates) != 0 ||
+            std::memcmp(&slot.xScale, &xScale, sizeof xScale) != 0) {
+            slot = probe;
+            slot.span = FlattenSegmentSpan(s, xScale);
+            slot.used = true;
+        }
+        return slot.span;
+    }
+
+private:
+    struct Entry {
+        float coordinates[8];
+        float xScale = 0.0f;
+        XSpan span{0.0f, 0.0f};
+        bool used = false;
+    };
+    static constexpr std::size_t kSlots = 509;
+    Entry slots[kSlots];
+};
+
+XSpan FlattenedSpan(const BezierSegment& s, float xScale) {
+    thread_local RecentSpans recent;
+    return recent.Of(s, xScale);
+}
+
 void Jitter(float& value, float range) {
     float r = static_cast<float>(Random::Rand()) / 32767.0f;
     value += r * (2.0f * range) - range;
@@ -661,19 +768,32 @@ void BezierPath::Flatten() {
         FlattenSegment(*n->item, xScale, yScale, polyline);
 }
 
-float BezierPath::WidthExtent() {
-    Flatten();
-    if (polyline.empty())
+float BezierPath::WidthExtent() const {
+    const BezierSegment* first = FirstSegment();
+    if (!first)
         return 0.0f;
-    float lo = polyline.front().x;
-    float hi = lo;
-    for (const Vec2& p : polyline) {
-        if (p.x < lo)
-            lo = p.x;
-        if (p.x > hi)
-            hi = p.x;
+    // The ends of all segments first: interiors that cannot reach beyond them are skipped.
+    XSpan ends{first->start->x * xScale, first->start->x * xScale};
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        Fold(ends, n->item->start->x * xScale);
+        Fold(ends, n->item->end->x * xScale);
     }
-    return hi - lo;
+    // Then every point in Flatten's order, as its running minimum and maximum take them.
+    XSpan span{first->start->x * xScale, first->start->x * xScale};
+    for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        const BezierSegment& s = *n->item;
+        if (InteriorWithin(s, xScale, ends)) {
+            Fold(span, s.start->x * xScale);
+            Fold(span, s.end->x * xScale);
+        } else if (Moderate(s, xScale)) {
+            XSpan own = FlattenedSpan(s, xScale);
+            Fold(span, own.lo);
+            Fold(span, own.hi);
+        } else {
+            FoldFlattened(s, xScale, span); // NaN or overflow: point by point, in order
+        }
+    }
+    return span.hi - span.lo;
 }
 
 // ---- Transformations ---------------------------------------------------------------------

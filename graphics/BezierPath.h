@@ -104,7 +104,8 @@ public:
     // Appends one segment's flattened points (start, refinement, end), scaled, to a buffer.
     static void FlattenSegment(const BezierSegment& segment, float xScale, float yScale,
                                std::vector<Vec2>& out);
-    float WidthExtent();
+    // Max x - min x over the points Flatten would give; the polyline is left as it is.
+    float WidthExtent() const;
 
     // Transformations
     void Translate(float dx, float dy);

@@ -504,6 +504,61 @@ TEST(BezierPathWalks, ResumedLookupsEqualTheSearchFromTheStart) {
     check("subdivided");
 }
 
+// WidthExtent skips segments whose flattened points cannot reach the ends; the result must be
+// max - min over the whole flattened polyline bit for bit, and the polyline stays untouched.
+TEST(BezierPathWalks, WidthExtentEqualsTheFlattenedRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::unique_ptr<BezierPath>> paths;
+    auto teeth = std::make_unique<BezierPath>(0.0f, 128.0f); // a margin row: interiors inside
+    for (int i = 0; i < 6; ++i) {
+        float x = 512.0f * static_cast<float>(i);
+        teeth->AddSegment(x + 256, 128, x + 260, 128, x + 260, 128);
+        teeth->AddSegment(x + 300, 158, x + 340, 178, x + 360, 178);
+        teeth->AddSegment(x + 500, 128, x + 512, 128, x + 512, 128);
+    }
+    teeth->Scale(1.0f / 5.7f, 1.0f);
+    paths.push_back(teeth->Clone());
+    teeth->xScale = -3.0f; // mirrored: the ends swap
+    paths.push_back(std::move(teeth));
+    auto overshoot = std::make_unique<BezierPath>(0.0f, 0.0f); // controls beyond the ends
+    overshoot->AddSegment(-50, 10, 40, 10, 20, 0);
+    overshoot->AddSegment(30, 5, 90, -5, 100, 0);
+    overshoot->AddSegment(110, 5, 150, 5, 60, 0);
+    paths.push_back(std::move(overshoot));
+    auto zeros = std::make_unique<BezierPath>(-0.0f, 0.0f); // only signed zeros in x
+    zeros->AddSegment(0, 1, -0.0f, 2, 0, 3);
+    zeros->AddSegment(-0.0f, 4, 0, 5, -0.0f, 6);
+    paths.push_back(std::move(zeros));
+    auto broken = std::make_unique<BezierPath>(0.0f, 0.0f);
+    broken->AddSegment(10, 10, 20, 10, 30, 0);
+    broken->AddSegment(nan, 10, 50, 10, 60, 0);
+    broken->AddSegment(70, 10, 80, 10, 1e38f, 0);
+    paths.push_back(std::move(broken));
+    auto gap = std::make_unique<BezierPath>(0.0f, 0.0f); // a NaN end, then a finite one
+    gap->AddSegment(10, 10, 20, 10, nan, 0);
+    gap->AddSegment(40, 10, 50, 10, 200, 0);
+    paths.push_back(std::move(gap));
+    for (auto& ordinary : OrdinaryCurves())
+        paths.push_back(std::move(ordinary));
+    for (auto& path : paths) {
+        auto flat = path->Clone();
+        flat->xScale = path->xScale;
+        flat->Flatten();
+        float lo = flat->polyline.front().x;
+        float hi = lo;
+        for (const Vec2& p : flat->polyline) {
+            if (p.x < lo)
+                lo = p.x;
+            if (p.x > hi)
+                hi = p.x;
+        }
+        path->polyline.assign(3, Vec2{7.0f, 7.0f});
+        for (int twice = 0; twice < 2; ++twice) // the second time from the recent spans
+            EXPECT_TRUE(SameBits(path->WidthExtent(), hi - lo)) << path->WidthExtent();
+        EXPECT_EQ(path->polyline.size(), 3u);
+    }
+}
+
 // ---- Sampling --------------------------------------------------------------------------
 
 TEST(BezierPathSampling, PointAtEndsAndMiddle) {
