@@ -236,6 +236,8 @@ void CoordinatesOf(const BezierSegment& s, float (&out)[8]) {
 
 // Walks the segment as Length does; null when the walk is too long to keep.
 std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
+    thread_local std::vector<ArcTable::Step> steps; // grown once, then copied at its size
+    steps.clear();
     auto table = std::make_shared<ArcTable>();
     CoordinatesOf(segment, table->coordinates);
     ArcWalk walk(segment);
@@ -247,9 +249,9 @@ std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
             break; // a lookup past the sums gives 1, the rest being one chord
         if (v == Visit::Accepted) {
             sum += chord;
-            if (table->steps.size() == kMaxTableSteps)
+            if (steps.size() == kMaxTableSteps)
                 return nullptr;
-            table->steps.push_back({sum, walk.Parameter()});
+            steps.push_back({sum, walk.Parameter()});
         }
         walk.Advance();
         if (walk.Parameter() >= 1.0f) {
@@ -259,7 +261,7 @@ std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
     }
     table->length = sum + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
     table->ordered = !std::isnan(sum); // chords are never negative, so only NaN breaks order
-    table->steps.shrink_to_fit();
+    table->steps.assign(steps.begin(), steps.end());
     return table;
 }
 
@@ -535,7 +537,6 @@ bool ArcTable::WalkedOn(const BezierSegment& segment) const {
 // ---- Structure ---------------------------------------------------------------------------
 
 BezierPath::BezierPath(float x0, float y0) : revision(NewRevision()) {
-    polyline.reserve(50);
     auto* first = new BezierPoint();
     first->x = x0;
     first->y = y0;
@@ -764,6 +765,8 @@ void BezierPath::FlattenSegment(const BezierSegment& segment, float xScale, floa
 
 void BezierPath::Flatten() {
     polyline.clear();
+    if (polyline.capacity() == 0)
+        polyline.reserve(50); // on first use: most paths are never flattened
     for (auto* n = segments.OrderedFirstNode(); n; n = n->orderedNext)
         FlattenSegment(*n->item, xScale, yScale, polyline);
 }
