@@ -4,6 +4,7 @@
 
 #include "LinkedList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <numbers>
@@ -27,6 +28,10 @@ struct BezierPoint {
     float randx = 0.0f;    // half-widths of the Randomize offsets
     float randy = 0.0f;
     LinkedListNode<BezierPoint>* node = nullptr; // null for control points inside a segment
+
+    // From recycled blocks: the generator makes and drops hundreds of points a stem.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 class BezierPath;
@@ -70,6 +75,9 @@ struct BezierSegment {
     float startDistance = -1.0f;
     LinkedListNode<BezierSegment>* node = nullptr; // this segment's node in the segment list
     std::shared_ptr<const ArcTable> walk;          // the last walk; used only while it matches
+
+    static void* operator new(std::size_t size); // recycled blocks, as for points
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 class BezierPath {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <set>
+#include <thread>
 #include <vector>
 
 using namespace graphics;
@@ -245,6 +247,47 @@ TEST(BezierPathStructure, DestroyedPathStaysSafe) {
     path->Randomize();
     path->FlipVertical();
     path->Destroy(); // twice is harmless, and the destructor runs it once more
+}
+
+// Points and segments come from recycled blocks, also when a path made on one thread is
+// dropped on another: no live point or segment may ever share its block with another.
+TEST(BezierPathStructure, RecycledBlocksNeverServeTwoLiveObjects) {
+    std::vector<std::unique_ptr<BezierPath>> made(40);
+    std::thread maker([&made] {
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = std::make_unique<BezierPath>(0.0f, static_cast<float>(i));
+            for (int k = 0; k < 30; ++k)
+                made[i]->AddSegment(1, 1, 2, 2, static_cast<float>(k), static_cast<float>(i));
+        }
+    });
+    maker.join();
+    std::thread dropper([&made] {
+        for (std::size_t i = 0; i < made.size(); i += 2)
+            made[i].reset(); // their blocks go to this thread's lists
+    });
+    dropper.join();
+    std::vector<std::unique_ptr<BezierPath>> fresh;
+    for (int i = 0; i < 40; ++i) {
+        fresh.push_back(std::make_unique<BezierPath>(5.0f, 5.0f));
+        for (int k = 0; k < 30; ++k)
+            fresh.back()->AddSegment(3, 3, 4, 4, 9.0f, 9.0f);
+    }
+    std::set<const void*> blocks;
+    std::size_t live = 0;
+    auto collect = [&](const BezierPath& path) {
+        for (const BezierPoint* p : PointsInPathOrder(path))
+            blocks.insert(p), ++live;
+        for (const BezierSegment* s : SegmentsInPathOrder(path))
+            blocks.insert(s), ++live;
+    };
+    for (std::size_t i = 1; i < made.size(); i += 2) {
+        collect(*made[i]);
+        EXPECT_EQ(made[i]->LastPoint()->y, static_cast<float>(i)); // untouched by the reuse
+        EXPECT_EQ(made[i]->LastPoint()->x, 29.0f);
+    }
+    for (const auto& path : fresh)
+        collect(*path);
+    EXPECT_EQ(blocks.size(), live);
 }
 
 // ---- Measuring -------------------------------------------------------------------------
