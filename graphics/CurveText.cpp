@@ -3,6 +3,7 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -34,8 +35,22 @@ struct SegmentPoints {
     }
 };
 
-std::string Coordinates(float x, float y) {
-    return FormatFixed2(x) + "," + FormatFixed2(y) + " ";
+// Appends "x,y " as FormatFixed2 writes each number, without a string per number: an SVG
+// of a dense leaf holds millions of them.
+void AppendCoordinates(std::string& out, float x, float y) {
+    char text[820];
+    char* end = text + sizeof text;
+    auto number = [&](char* at, double value) {
+        auto result = std::to_chars(at, end, value, std::chars_format::fixed, 2);
+        if (result.ec != std::errc())
+            return std::copy_n("0.00", 4, at);
+        return result.ptr;
+    };
+    char* at = number(text, x);
+    *at++ = ',';
+    at = number(at, y);
+    *at++ = ' ';
+    out.append(text, at);
 }
 
 // A translucent fill's opacity attribute (three decimals); nothing for an opaque or no fill.
@@ -115,14 +130,20 @@ std::string PathToSvg(const BezierPath& path, float height) {
                       ((path.fillColour >> 24) != 0 ? SvgColour(path.fillColour) : "none") + "\"" +
                       FillOpacity(path.fillColour) + " stroke-width=\"" +
                       FormatFixed2(path.strokeWidth) + "\" d=\"";
-    if (const BezierPoint* first = path.FirstPoint())
-        out += " M" + Coordinates(first->x, y(first->y));
+    out.reserve(out.size() + 48 * static_cast<std::size_t>(path.SegmentCount()) + 32);
+    if (const BezierPoint* first = path.FirstPoint()) {
+        out += " M";
+        AppendCoordinates(out, first->x, y(first->y));
+    }
     for (auto* node = path.segments.OrderedFirstNode(); node; node = node->orderedNext) {
         const BezierSegment& s = *node->item;
-        out += " C" + Coordinates(s.control1.x, y(s.control1.y)) +
-               Coordinates(s.control2.x, y(s.control2.y)) + Coordinates(s.end->x, y(s.end->y));
+        out += " C";
+        AppendCoordinates(out, s.control1.x, y(s.control1.y));
+        AppendCoordinates(out, s.control2.x, y(s.control2.y));
+        AppendCoordinates(out, s.end->x, y(s.end->y));
     }
-    return out + " \" /> \n";
+    out += " \" /> \n";
+    return out;
 }
 
 } // namespace graphics
