@@ -240,8 +240,12 @@ void CoordinatesOf(const BezierSegment& s, float (&out)[8]) {
 
 // Walks the segment as Length does; null when the walk is too long to keep.
 std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
-    thread_local std::vector<ArcTable::Step> steps; // grown once, then copied at its size
-    steps.clear();
+    // Steps collect in a per-thread buffer, then are copied once at their size.
+    thread_local std::unique_ptr<ArcTable::Step[]> buffer;
+    if (!buffer)
+        buffer = std::make_unique<ArcTable::Step[]>(kMaxTableSteps);
+    ArcTable::Step* const steps = buffer.get();
+    std::size_t count = 0;
     auto table = std::make_shared<ArcTable>();
     CoordinatesOf(segment, table->coordinates);
     ArcWalk walk(segment);
@@ -253,9 +257,9 @@ std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
             break; // a lookup past the sums gives 1, the rest being one chord
         if (v == Visit::Accepted) {
             sum += chord;
-            if (steps.size() == kMaxTableSteps)
+            if (count == kMaxTableSteps)
                 return nullptr;
-            steps.push_back({sum, walk.Parameter()});
+            steps[count++] = {sum, walk.Parameter()};
         }
         walk.Advance();
         if (walk.Parameter() >= 1.0f) {
@@ -265,7 +269,7 @@ std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
     }
     table->length = sum + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
     table->ordered = !std::isnan(sum); // chords are never negative, so only NaN breaks order
-    table->steps.assign(steps.begin(), steps.end());
+    table->steps.assign(steps, steps + count);
     return table;
 }
 
