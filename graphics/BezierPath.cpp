@@ -142,8 +142,8 @@ LookupCursor& CursorFor(std::uint64_t revision) {
 enum class Visit { Rejected, Accepted, Finished };
 
 // The walk's chord limits as squares: the root is monotone, so a chord exceeds kMaxChord
-// exactly when its square exceeds kMaxSquare, and is below kGrowChord exactly when its square
-// is below kGrowSquare. The walk decides before the root is taken.
+// exactly when its square exceeds MaxSquare(), and is below kGrowChord exactly when its square
+// is below GrowSquare(). The walk decides before the root is taken.
 float LargestSquareWithRootAtMost(float limit) {
     float s = limit * limit;
     while (std::sqrt(s) > limit)
@@ -162,8 +162,17 @@ float SmallestSquareWithRootAtLeast(float limit) {
     return s;
 }
 
-const float kMaxSquare = LargestSquareWithRootAtMost(kMaxChord);
-const float kGrowSquare = SmallestSquareWithRootAtLeast(kGrowChord);
+// Found on first use, so that no walk can run before them (a path measured while other files'
+// statics are set up).
+float MaxSquare() {
+    static const float square = LargestSquareWithRootAtMost(kMaxChord);
+    return square;
+}
+
+float GrowSquare() {
+    static const float square = SmallestSquareWithRootAtLeast(kGrowChord);
+    return square;
+}
 
 // The adaptive walk along one segment shared by Length and ParameterAt.
 class ArcWalk {
@@ -171,7 +180,8 @@ public:
     explicit ArcWalk(const BezierSegment& segment)
         : x0(segment.start->x), y0(segment.start->y), x1(segment.control1.x),
           y1(segment.control1.y), x2(segment.control2.x), y2(segment.control2.y),
-          x3(segment.end->x), y3(segment.end->y), previous(At(0.0f)) {}
+          x3(segment.end->x), y3(segment.end->y), maxSquare(MaxSquare()),
+          growSquare(GrowSquare()), previous(At(0.0f)) {}
 
     float Parameter() const { return t; }
     const Vec2& Previous() const { return previous; }
@@ -186,9 +196,9 @@ public:
         float dx = p.x - previous.x;
         float dy = p.y - previous.y;
         float square = dx * dx + dy * dy;
-        if (square > kMaxSquare)
+        if (square > maxSquare)
             return Reject();
-        if (square < kGrowSquare)
+        if (square < growSquare)
             step = 2.0f * step;
         previous = p;
         accepted = t;
@@ -221,6 +231,7 @@ private:
     }
 
     const float x0, y0, x1, y1, x2, y2, x3, y3;
+    const float maxSquare, growSquare;
     Vec2 previous;
     float t = 0.01f;
     float step = 0.01f;
