@@ -68,6 +68,25 @@ void BM_Clone(benchmark::State& state) {
 }
 BENCHMARK(BM_Clone);
 
+// What outline offsetting does to a profile: split it at five distances, measuring it again
+// after each split. Only the two new pieces are walked; the other segments keep their walks.
+void BM_RemeasureAfterSplits(benchmark::State& state) {
+    auto curves = DefaultCurves();
+    float shift = 0.0f;
+    for (auto _ : state) {
+        auto profile = curves[2]->Clone(); // the blade shape
+        shift += 0.001f;
+        profile->Translate(0.0f, shift); // coordinates of its own: no walk is found again
+        float length = profile->Length();
+        for (int i = 1; i <= 5; ++i) {
+            profile->Subdivide(length * static_cast<float>(i) / 6.0f);
+            profile->Length();
+        }
+        benchmark::DoNotOptimize(profile->LastSegment()->length);
+    }
+}
+BENCHMARK(BM_RemeasureAfterSplits);
+
 // Building a curve of n segments as a file load does, one AddSegment after the other: linear
 // in n (the complexity fitted over the sizes is reported under BM_AddSegments_BigO).
 void BM_AddSegments(benchmark::State& state) {
