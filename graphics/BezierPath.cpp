@@ -3,29 +3,18 @@
 #include "BezierPath.h"
 
 #include "Random.h"
+#include "RecycledBlocks.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <mutex>
-#include <vector>
-#include <mutex>
 #include <vector>
 
 namespace graphics {
 
 namespace {
-
-// The arc-length walk accepts chords up to kMaxChord and doubles its step below kGrowChord.
-constexpr float kMaxChord = 0.5f;
-constexpr float kGrowChord = 0.25f;
-
-// A walk visits roughly eight points per unit of length, so this bound only cuts short
-// segments longer than about half a million units; it keeps absurd coordinates from a file
-// from walking for minutes.
-constexpr int kMaxWalkVisits = 1 << 22;
 
 // No segment smaller than 1e4 units can ask to refine past this depth (its chords there are
 // shorter than 0.18 / pi); only broken input would, and each level doubles its points.
@@ -139,239 +128,6 @@ LookupCursor& CursorFor(std::uint64_t revision) {
     return c;
 }
 
-enum class Visit { Rejected, Accepted, Finished };
-
-// The walk's chord limits as squares: the root is monotone, so a chord exceeds kMaxChord
-// exactly when its square exceeds MaxSquare(), and is below kGrowChord exactly when its square
-// is below GrowSquare(). The walk decides before the root is taken.
-float LargestSquareWithRootAtMost(float limit) {
-    float s = limit * limit;
-    while (std::sqrt(s) > limit)
-        s = std::nextafter(s, 0.0f);
-    while (std::sqrt(std::nextafter(s, limit)) <= limit)
-        s = std::nextafter(s, limit);
-    return s;
-}
-
-float SmallestSquareWithRootAtLeast(float limit) {
-    float s = limit * limit;
-    while (std::sqrt(s) < limit)
-        s = std::nextafter(s, limit);
-    while (std::sqrt(std::nextafter(s, 0.0f)) >= limit)
-        s = std::nextafter(s, 0.0f);
-    return s;
-}
-
-// Found on first use, so that no walk can run before them (a path measured while other files'
-// statics are set up).
-float MaxSquare() {
-    static const float square = LargestSquareWithRootAtMost(kMaxChord);
-    return square;
-}
-
-float GrowSquare() {
-    static const float square = SmallestSquareWithRootAtLeast(kGrowChord);
-    return square;
-}
-
-// The adaptive walk along one segment shared by Length and ParameterAt.
-class ArcWalk {
-public:
-    explicit ArcWalk(const BezierSegment& segment)
-        : x0(segment.start->x), y0(segment.start->y), x1(segment.control1.x),
-          y1(segment.control1.y), x2(segment.control2.x), y2(segment.control2.y),
-          x3(segment.end->x), y3(segment.end->y), maxSquare(MaxSquare()),
-          growSquare(GrowSquare()), previous(At(0.0f)) {}
-
-    float Parameter() const { return t; }
-    const Vec2& Previous() const { return previous; }
-
-    // Looks at the point at the current parameter and rejects it (halving the step) or
-    // accepts it (setting `chord`). Finished when floats can no longer place a shorter
-    // chord between the last accepted point and this one, or the visit bound is spent.
-    Visit Look(float& chord) {
-        if (++visits > kMaxWalkVisits)
-            return Visit::Finished;
-        Vec2 p = At(t);
-        float dx = p.x - previous.x;
-        float dy = p.y - previous.y;
-        float square = dx * dx + dy * dy;
-        if (square > maxSquare)
-            return Reject();
-        if (square < growSquare)
-            step = 2.0f * step;
-        previous = p;
-        accepted = t;
-        chord = std::sqrt(square);
-        return Visit::Accepted;
-    }
-
-    void Advance() { t += step; }
-
-private:
-    // PointAt on the walk's own copy of the coordinates, term for term.
-    Vec2 At(float t) const {
-        float u = 1.0f - t;
-        float b0 = u * u * u;
-        float b1 = 3.0f * u * u * t;
-        float b2 = 3.0f * u * t * t;
-        float b3 = t * t * t;
-        return {b0 * x0 + b1 * x1 + b2 * x2 + b3 * x3, b0 * y0 + b1 * y1 + b2 * y2 + b3 * y3};
-    }
-
-    Visit Reject() {
-        float back = t - step;
-        float half = step / 2.0f;
-        float retry = back + half;
-        if (!(half > 0.0f && accepted < retry && retry < t))
-            return Visit::Finished;
-        t = back;
-        step = half;
-        return Visit::Rejected;
-    }
-
-    const float x0, y0, x1, y1, x2, y2, x3, y3;
-    const float maxSquare, growSquare;
-    Vec2 previous;
-    float t = 0.01f;
-    float step = 0.01f;
-    float accepted = 0.0f;
-    int visits = 0;
-};
-
-// Tables of longer walks are not kept: a segment of some hundred thousand units would hold
-// megabytes for one lookup.
-constexpr std::size_t kMaxTableSteps = 1 << 16;
-
-void CoordinatesOf(const BezierSegment& s, float (&out)[8]) {
-    const float values[8] = {s.start->x,    s.start->y,    s.control1.x, s.control1.y,
-                             s.control2.x, s.control2.y, s.end->x,     s.end->y};
-    std::memcpy(out, values, sizeof out);
-}
-
-// Walks the segment as Length does; null when the walk is too long to keep.
-std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
-    // Steps collect in a per-thread buffer, then are copied once at their size.
-    thread_local std::unique_ptr<ArcTable::Step[]> buffer;
-    if (!buffer)
-        buffer = std::make_unique<ArcTable::Step[]>(kMaxTableSteps);
-    ArcTable::Step* const steps = buffer.get();
-    std::size_t count = 0;
-    auto table = std::make_shared<ArcTable>();
-    CoordinatesOf(segment, table->coordinates);
-    ArcWalk walk(segment);
-    float sum = 0.0f;
-    float chord = 0.0f;
-    for (;;) {
-        Visit v = walk.Look(chord);
-        if (v == Visit::Finished)
-            break; // a lookup past the sums gives 1, the rest being one chord
-        if (v == Visit::Accepted) {
-            sum += chord;
-            if (count == kMaxTableSteps)
-                return nullptr;
-            steps[count++] = {sum, walk.Parameter()};
-        }
-        walk.Advance();
-        if (walk.Parameter() >= 1.0f) {
-            table->endT = walk.Parameter();
-            break;
-        }
-    }
-    table->length = sum + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
-    table->ordered = !std::isnan(sum); // chords are never negative, so only NaN breaks order
-    table->steps.assign(steps, steps + count);
-    return table;
-}
-
-// Recent walks by their coordinates, one table per slot. The same segments recur across paths
-// that are not clones of each other: both profiles of a blade, and the pieces that splitting a
-// level's curve at the walk's own parameters gives stem after stem. Per thread, so growing on
-// several threads shares nothing; what it holds only saves time, never changes a result.
-class RecentWalks {
-public:
-    std::shared_ptr<const ArcTable>& SlotFor(const float (&coordinates)[8]) {
-        std::uint32_t bits[8];
-        std::memcpy(bits, coordinates, sizeof bits);
-        std::uint64_t h = 14695981039346656037ull;
-        for (std::uint32_t b : bits)
-            h = (h ^ b) * 1099511628211ull;
-        return slots[(h ^ (h >> 29)) % kSlots];
-    }
-
-private:
-    static constexpr std::size_t kSlots = 1021;
-    std::shared_ptr<const ArcTable> slots[kSlots];
-};
-
-thread_local RecentWalks recentWalks;
-
-// The segment's walk table: its own while it matches, else a recent equal walk, else a new one.
-const ArcTable* TableOf(BezierSegment& segment) {
-    if (segment.walk && segment.walk->WalkedOn(segment))
-        return segment.walk.get();
-    float coordinates[8];
-    CoordinatesOf(segment, coordinates);
-    std::shared_ptr<const ArcTable>& recent = recentWalks.SlotFor(coordinates);
-    if (!recent || !recent->WalkedOn(segment)) {
-        std::shared_ptr<const ArcTable> walked = WalkSegment(segment);
-        if (walked)
-            recent = walked;
-        segment.walk = std::move(walked);
-        return segment.walk.get();
-    }
-    segment.walk = recent;
-    return segment.walk.get();
-}
-
-float MeasureSegment(BezierSegment& segment) {
-    if (const ArcTable* table = TableOf(segment))
-        return table->length;
-    ArcWalk walk(segment);
-    float length = 0.0f;
-    float chord = 0.0f;
-    while (walk.Parameter() < 1.0f) {
-        Visit v = walk.Look(chord);
-        if (v == Visit::Finished)
-            break;
-        if (v == Visit::Accepted)
-            length += chord;
-        walk.Advance();
-    }
-    return length + Distance(BezierPath::PointAt(segment, 1.0f), walk.Previous());
-}
-
-// The first accepted parameter whose running sum exceeds `local`, as the walk returns it.
-float LookUp(const ArcTable& table, float local) {
-    auto beyond = [local](const ArcTable::Step& s) { return s.sum > local; };
-    const auto& steps = table.steps;
-    auto it = table.ordered
-                  ? std::partition_point(steps.begin(), steps.end(),
-                                         [&](const ArcTable::Step& s) { return !beyond(s); })
-                  : std::find_if(steps.begin(), steps.end(), beyond);
-    return it != steps.end() ? it->t : table.endT;
-}
-
-// The walk itself, for segments without a table.
-float WalkTo(const BezierSegment& segment, float local) {
-    ArcWalk walk(segment);
-    float sum = 0.0f;
-    float chord = 0.0f;
-    for (;;) {
-        Visit v = walk.Look(chord);
-        if (v == Visit::Finished)
-            return 1.0f; // the rest is one chord to the end, as Length counts it
-        if (v == Visit::Accepted) {
-            sum += chord;
-            if (sum > local)
-                return walk.Parameter();
-        }
-        walk.Advance();
-        if (walk.Parameter() >= 1.0f)
-            return walk.Parameter();
-    }
-}
-
 // Angle between the directions from `from` to `a` and from `from` to `b`, as the flattening
 // test measures it (slopes through atan).
 float SlopeTurn(const Vec2& from, const Vec2& a, const Vec2& b) {
@@ -452,7 +208,7 @@ bool InteriorWithin(const BezierSegment& s, float xScale, const XSpan& span) {
 bool Moderate(const BezierSegment& s, float xScale) {
     constexpr float bound = 1.0e30f;
     float coordinates[8];
-    CoordinatesOf(s, coordinates);
+    ArcTable::CoordinatesOf(s, coordinates);
     for (float v : coordinates)
         if (!(std::fabs(v) < bound))
             return false;
@@ -481,7 +237,7 @@ class RecentSpans {
 public:
     XSpan Of(const BezierSegment& s, float xScale) {
         Entry probe;
-        CoordinatesOf(s, probe.coordinates);
+        ArcTable::CoordinatesOf(s, probe.coordinates);
         probe.xScale = xScale;
         std::uint32_t bits[9];
         std::memcpy(bits, probe.coordinates, sizeof probe.coordinates);
@@ -545,78 +301,6 @@ void RotatePoint(BezierPoint& p, float c, float s, float cx, float cy) {
     p.y = cy + (x - cx) * s + (y - cy) * c;
 }
 
-// Blocks of one size on per-thread free lists. Points and segments are made and dropped by
-// the hundred per stem; the general heap costs more than the geometry work around it. Blocks
-// are never handed back to the heap; the chunk list keeps them reachable for leak checkers.
-// Under AddressSanitizer the heap is used, so that use after free is still caught.
-template <std::size_t Size> class RecycledBlocks {
-public:
-    static constexpr std::size_t kBlock =
-        (Size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-        alignof(std::max_align_t);
-
-    static void* Take() {
-#if defined(__SANITIZE_ADDRESS__)
-        return ::operator new(Size);
-#else
-        Free*& head = Head();
-        if (!head)
-            Refill(head);
-        Free* block = head;
-        head = block->next;
-        return block;
-#endif
-    }
-
-    static void Give(void* p) noexcept {
-#if defined(__SANITIZE_ADDRESS__)
-        ::operator delete(p);
-#else
-        auto* block = static_cast<Free*>(p);
-        Free*& head = Head();
-        block->next = head;
-        head = block;
-#endif
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-
-    static Free*& Head() {
-        thread_local Free* head = nullptr;
-        return head;
-    }
-
-    static void Refill(Free*& head) {
-        constexpr std::size_t kPerChunk = 256;
-        auto* chunk = static_cast<unsigned char*>(::operator new(kBlock * kPerChunk));
-        {
-            static std::mutex mutex;
-            static std::vector<void*> chunks;
-            std::lock_guard<std::mutex> lock(mutex);
-            chunks.push_back(chunk);
-        }
-        for (std::size_t i = kPerChunk; i-- > 0;) {
-            auto* block = reinterpret_cast<Free*>(chunk + i * kBlock);
-            block->next = head;
-            head = block;
-        }
-    }
-};
-
-template <class T> void* TakeBlock(std::size_t size) {
-    return size == sizeof(T) ? RecycledBlocks<sizeof(T)>::Take() : ::operator new(size);
-}
-
-template <class T> void GiveBlock(void* p, std::size_t size) noexcept {
-    if (size == sizeof(T))
-        RecycledBlocks<sizeof(T)>::Give(p);
-    else
-        ::operator delete(p);
-}
-
 } // namespace
 
 void* BezierPoint::operator new(std::size_t size) {
@@ -633,12 +317,6 @@ void* BezierSegment::operator new(std::size_t size) {
 
 void BezierSegment::operator delete(void* p, std::size_t size) noexcept {
     GiveBlock<BezierSegment>(p, size);
-}
-
-bool ArcTable::WalkedOn(const BezierSegment& segment) const {
-    float now[8];
-    CoordinatesOf(segment, now);
-    return std::memcmp(now, coordinates, sizeof now) == 0; // bit for bit: -0 and NaN included
 }
 
 // ---- Structure ---------------------------------------------------------------------------
@@ -710,7 +388,7 @@ float BezierPath::Length() {
         BezierSegment& s = *n->item;
         s.startDistance = total;
         s.start->distance = total;
-        s.length = MeasureSegment(s);
+        s.length = ArcTable::Measure(s);
         total += s.length;
         s.end->distance = total;
     }
@@ -750,10 +428,7 @@ float BezierPath::ParameterAt(float d) const {
     const BezierSegment* segment = SegmentAt(d);
     if (!segment)
         return 0.0f;
-    float local = d - segment->startDistance;
-    if (segment->walk && segment->walk->WalkedOn(*segment))
-        return LookUp(*segment->walk, local);
-    return WalkTo(*segment, local);
+    return ArcTable::ParameterAt(*segment, d - segment->startDistance);
 }
 
 Vec2 BezierPath::PointAt(const BezierSegment& segment, float t) {

@@ -2,6 +2,7 @@
 // 512 by 256 box and as generated geometry in image pixels.
 #pragma once
 
+#include "ArcTable.h"
 #include "LinkedList.h"
 
 #include <cstddef>
@@ -35,7 +36,6 @@ struct BezierPoint {
 };
 
 class BezierPath;
-struct BezierSegment;
 
 // What MoveSelection moves: the selected point and the handles next to selected points.
 // The values are the curve editor's arrow modes.
@@ -45,23 +45,6 @@ enum class SelectionMove : int {
     IncomingHandles = 1, // control 2 of each segment that ends at a selected point
     OutgoingHandles = 2, // control 1 of each segment that starts at a selected point
     BothHandles = 3,
-};
-
-// One segment's arc-length walk: every accepted parameter with the running chord sum after it,
-// and how the walk ended. Measuring the segment again is then a read and finding a distance a
-// binary search. It belongs to the eight coordinates it was walked on and is shared, never
-// changed, by the clones of the segment.
-struct ArcTable {
-    struct Step {
-        float sum; // chords accepted so far, this one included
-        float t;   // the accepted parameter
-    };
-    float coordinates[8]; // start, control 1, control 2, end, x then y
-    std::vector<Step> steps;
-    float length = 0.0f;    // the sum plus the closing chord to the end point
-    float endT = 1.0f;      // the parameter after the last step, where a lookup past the sums ends
-    bool ordered = true;    // sums never decrease (no NaN): binary search is exact
-    bool WalkedOn(const BezierSegment& segment) const;
 };
 
 struct BezierSegment {
