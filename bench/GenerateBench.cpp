@@ -91,7 +91,9 @@ void BM_GenerateDense(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateDense)->Unit(benchmark::kMillisecond);
 
-// The same leaf through the reference generator: the baseline of the speed targets.
+// The same leaf through the reference generator, the baseline of the speed targets. It grows
+// with the product's curves, so faster curves speed it up too: compare with its time on the
+// commit a change starts from.
 void BM_ReferenceGenerateDense(benchmark::State& state) {
     auto doc = DenseDocument();
     graphics::DrawingSurface target(680, 500);

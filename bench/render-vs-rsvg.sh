@@ -3,7 +3,8 @@
 # rsvg-convert drawing that same SVG to a PNG of the same size (what a user would otherwise run).
 #
 # usage: bench/render-vs-rsvg.sh [--render PATH] [--runs N] [LEAF_FILE...]
-#   default leaves: assets/new.leaf.xml and assets/examples/*.xml
+#   default leaves: assets/new.leaf.xml and assets/examples/*.xml; bench/dense.leaf.xml is
+#   the dense leaf (about 5000 stems) of the generation benchmark
 #   default program: build/release/tools/frondel-render (or $FRONDEL_RENDER)
 # Uses hyperfine when it is installed, else a timed loop. Not part of the test command.
 set -euo pipefail
@@ -17,7 +18,7 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --render) RENDER="$2"; shift 2 ;;
         --runs) RUNS="$2"; shift 2 ;;
-        -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
         *) LEAVES+=("$1"); shift ;;
     esac
 done
