@@ -1,6 +1,8 @@
 // Benchmarks of the curve operations the generator calls per stem, on the ten default
 // curves of a stem level.
 #include "BezierPath.h"
+#include "CurveText.h"
+#include "Xml.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,20 +89,41 @@ void BM_RemeasureAfterSplits(benchmark::State& state) {
 }
 BENCHMARK(BM_RemeasureAfterSplits);
 
-// Building a curve of n segments as a file load does, one AddSegment after the other: linear
-// in n (the complexity fitted over the sizes is reported under BM_AddSegments_BigO).
+// A wavy curve of n segments along x.
+void AddWave(BezierPath& path, int n) {
+    for (int i = 0; i < n; ++i) {
+        float x = static_cast<float>(i);
+        path.AddSegment(x + 0.25f, 130.0f, x + 0.75f, 126.0f, x + 1.0f, 128.0f);
+    }
+}
+
+// Building a curve of n segments, one AddSegment after the other: linear in n (the complexity
+// fitted over the sizes is reported under BM_AddSegments_BigO).
 void BM_AddSegments(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         BezierPath path(0.0f, 128.0f);
-        for (int i = 0; i < n; ++i) {
-            float x = static_cast<float>(i);
-            path.AddSegment(x + 0.25f, 130.0f, x + 0.75f, 126.0f, x + 1.0f, 128.0f);
-        }
+        AddWave(path, n);
         benchmark::DoNotOptimize(path.LastSegment());
     }
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_AddSegments)->RangeMultiplier(4)->Range(625, 40000)->Complexity();
+
+// Loading a curve of n segments from its leaf-file text: parsing and reading, linear in n.
+void BM_LoadCurve(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    BezierPath written(0.0f, 128.0f);
+    AddWave(written, n);
+    const std::string text = "<leaf>" + graphics::WriteCurveXml("stemspacing", written) + "</leaf>";
+    for (auto _ : state) {
+        xml::ParseResult parsed = xml::ParseString(text);
+        BezierPath path;
+        graphics::ReadCurveXml(parsed.element.GetChild(0), path);
+        benchmark::DoNotOptimize(path.LastSegment());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_LoadCurve)->RangeMultiplier(4)->Range(625, 40000)->Complexity();
 
 } // namespace
