@@ -97,8 +97,9 @@ void AddWave(BezierPath& path, int n) {
     }
 }
 
-// Building a curve of n segments, one AddSegment after the other: linear in n (the complexity
-// fitted over the sizes is reported under BM_AddSegments_BigO).
+// Building a curve of n segments, one AddSegment after the other: linear in n. The time per
+// segment of a linear fit is reported under BM_AddSegments_BigO, its error under _RMS (a few
+// percent when the cost is linear).
 void BM_AddSegments(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -108,7 +109,7 @@ void BM_AddSegments(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_AddSegments)->RangeMultiplier(4)->Range(625, 40000)->Complexity();
+BENCHMARK(BM_AddSegments)->RangeMultiplier(4)->Range(625, 40000)->Complexity(benchmark::oN);
 
 // Loading a curve of n segments from its leaf-file text: parsing and reading, linear in n.
 void BM_LoadCurve(benchmark::State& state) {
@@ -124,6 +125,6 @@ void BM_LoadCurve(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_LoadCurve)->RangeMultiplier(4)->Range(625, 40000)->Complexity();
+BENCHMARK(BM_LoadCurve)->RangeMultiplier(4)->Range(625, 40000)->Complexity(benchmark::oN);
 
 } // namespace
