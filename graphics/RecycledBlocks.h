@@ -11,8 +11,9 @@ namespace graphics {
 
 // Blocks of one size on per-thread free lists. Points and segments are made and dropped by
 // the hundred per stem; the general heap costs more than the geometry work around it. Blocks
-// are never handed back to the heap; the chunk list keeps them reachable for leak checkers.
-// Under AddressSanitizer the heap is used, so that use after free is still caught.
+// are never handed back to the heap: a thread that ends leaves its free blocks to the next
+// thread that runs short, so threads that come and go do not each keep their own. Under
+// AddressSanitizer the heap is used, so that use after free is still caught.
 template <std::size_t Size> class RecycledBlocks {
 public:
     static constexpr std::size_t kBlock =
@@ -48,19 +49,64 @@ private:
         Free* next;
     };
 
-    static Free*& Head() {
+    // Blocks of ended threads, and every chunk (kept reachable for leak checkers). Never
+    // destroyed: paths may still be dropped while the process ends.
+    struct Shared {
+        std::mutex mutex;
+        Free* head = nullptr;
+        std::vector<void*> chunks;
+    };
+
+    static Shared& Common() {
+        static Shared* shared = new Shared();
+        return *shared;
+    }
+
+    // The thread's list; plain storage, usable until the thread is gone.
+    static Free*& List() {
         thread_local Free* head = nullptr;
         return head;
     }
 
+    // Hands the thread's free blocks to the shared list when the thread ends.
+    struct Leaver {
+        ~Leaver() {
+            Free*& head = List();
+            if (!head)
+                return;
+            Free* tail = head;
+            while (tail->next)
+                tail = tail->next;
+            Shared& shared = Common();
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            tail->next = shared.head;
+            shared.head = head;
+            head = nullptr;
+        }
+    };
+
+    static Free*& Head() {
+        thread_local Leaver leaver;
+        (void)leaver;
+        return List();
+    }
+
+    // The blocks ended threads left, else a new chunk.
     static void Refill(Free*& head) {
         constexpr std::size_t kPerChunk = 256;
+        Shared& shared = Common();
+        {
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            if (shared.head) {
+                head = shared.head;
+                shared.head = nullptr;
+                return;
+            }
+        }
         auto* chunk = static_cast<unsigned char*>(::operator new(kBlock * kPerChunk));
         {
-            static std::mutex mutex;
-            static std::vector<void*> chunks;
-            std::lock_guard<std::mutex> lock(mutex);
-            chunks.push_back(chunk);
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            shared.chunks.push_back(chunk);
         }
         for (std::size_t i = kPerChunk; i-- > 0;) {
             auto* block = reinterpret_cast<Free*>(chunk + i * kBlock);

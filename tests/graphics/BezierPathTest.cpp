@@ -290,6 +290,32 @@ TEST(BezierPathStructure, RecycledBlocksNeverServeTwoLiveObjects) {
     EXPECT_EQ(blocks.size(), live);
 }
 
+// A thread that ends leaves its free blocks to the next one that needs some, so threads that
+// come and go (a render's workers, run after run) do not each keep blocks of their own.
+TEST(BezierPathStructure, EndedThreadsLeaveTheirBlocksToLaterThreads) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer build takes points from the heap";
+#else
+    std::set<const void*> left;
+    std::thread([&left] {
+        BezierPath path(0.0f, 0.0f);
+        for (int k = 0; k < 30; ++k)
+            path.AddSegment(1, 1, 2, 2, 3, 3);
+        for (const BezierPoint* p : PointsInPathOrder(path))
+            left.insert(p);
+    }).join();
+    bool reused = false;
+    std::thread([&] {
+        BezierPath path(0.0f, 0.0f);
+        for (int k = 0; k < 30; ++k)
+            path.AddSegment(1, 1, 2, 2, 3, 3);
+        for (const BezierPoint* p : PointsInPathOrder(path))
+            reused = reused || left.count(p) > 0;
+    }).join();
+    EXPECT_TRUE(reused);
+#endif
+}
+
 // ---- Measuring -------------------------------------------------------------------------
 
 TEST(BezierPathLength, StraightSegmentAndStoredDistances) {
