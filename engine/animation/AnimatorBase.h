@@ -8,6 +8,7 @@
 #include "Watchable.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vxn {
 
@@ -32,6 +33,10 @@ public:
     // Applies the progress, truncated to whole milliseconds.
     virtual void ProgressChanged(int position) = 0;
     virtual bool IsFinished() = 0;
+    // Frame time at which a step will next change what the animator shows: its last tick
+    // while it changes with every step, none while it stands still. An idle frame loop
+    // wakes at it, so it must never be late.
+    virtual std::optional<std::uint32_t> NextChange();
 
     Chain Finished{"Finished", this};
     Chain Interrupted{"Interrupted", this};
@@ -55,6 +60,17 @@ protected:
     // whether the animator survived its event.
     bool CheckInterruption();
     void CheckFinished();
+    // Goto without telling the registry of the next change (a step tells it, when asked);
+    // false when a handler destroyed the animator.
+    bool MoveTo(float position);
+    // The frame time the given milliseconds after the last tick, rounded up.
+    std::uint32_t DueAfter(float milliseconds) const;
+    // When the progress, moving at velocity per millisecond from the last tick, passes the
+    // interruption time; none when it never does.
+    std::optional<std::uint32_t> InterruptionDue(float velocity) const;
+    // After a change made from outside the step (play, a jump, a new speed): the animator's
+    // next change may now be sooner than the registry knows.
+    void NoteNextChange();
 
 private:
     Watchable life;
@@ -68,7 +84,12 @@ std::uint32_t FrameTime();
 
 // Every live animator, in construction slots.
 PointerCollection<AnimatorBase>& Animators();
-// The per-frame step: Progress on every registered animator.
-void AdvanceAnimators();
+// The per-frame step: Progress on every registered animator. Watching, it also finds
+// the earliest next change of them all, which an idle frame loop waits for.
+void AdvanceAnimators(bool watchChanges = false);
+// Milliseconds from now until the earliest animator change the last watching step found,
+// or any change made since then, is due; at most limit, and limit when it was due before
+// now (no step has come since).
+std::uint32_t TimeToNextAnimatorChange(std::uint32_t now, std::uint32_t limit);
 
 } // namespace vxn

@@ -5,6 +5,8 @@
 #include "NumberConversion.h"
 #include "VXNMain.h"
 
+#include <cmath>
+
 namespace vxn {
 
 void DiscreteAnimatorBase::Play() {
@@ -13,13 +15,14 @@ void DiscreteAnimatorBase::Play() {
         progress = last;
     else if (progress == last)
         progress = 0.0f;
+    NoteNextChange();
 }
 
 void DiscreteAnimatorBase::Process(std::uint32_t elapsed) {
     if (paused)
         return;
     float step = static_cast<float>(elapsed) * speed;
-    Goto(backward ? progress - step : progress + step);
+    MoveTo(backward ? progress - step : progress + step);
 }
 
 void DiscreteAnimatorBase::KeepInRun(int position) {
@@ -56,6 +59,32 @@ int DiscreteAnimatorBase::SelectFrame(int time) const {
         if (frameStarts[i + 1] > time)
             return i;
     return totalFrames - 1;
+}
+
+float DiscreteAnimatorBase::FrameEdge(bool upward) const {
+    int frame = currentFrame;
+    if (upward)
+        return static_cast<float>(frame == 0 ? frameStarts[1] + 1 : frameStarts[frame + 1]);
+    if (frame == 0)
+        return -1.0f;
+    return static_cast<float>(frame == 1 ? frameStarts[1] + 1 : frameStarts[frame]);
+}
+
+std::optional<std::uint32_t> DiscreteAnimatorBase::NextChange() {
+    float velocity = backward ? -speed : speed;
+    if (paused || velocity == 0.0f || totalFrames <= 1 || totalDuration <= 0 || IsFinished() ||
+        currentFrame < 0 || currentFrame >= totalFrames)
+        return std::nullopt;
+    bool upward = velocity > 0.0f;
+    float milliseconds = (FrameEdge(upward) - progress) / velocity;
+    // Downward, a frame above the first is left only once the progress is below its edge.
+    if (!upward && currentFrame > 0 && milliseconds >= 0.0f)
+        milliseconds = std::floor(milliseconds) + 1.0f;
+    std::uint32_t frameDue = DueAfter(milliseconds);
+    std::optional<std::uint32_t> interruption = InterruptionDue(velocity);
+    if (interruption && static_cast<std::int32_t>(*interruption - frameDue) < 0)
+        return interruption;
+    return frameDue;
 }
 
 bool DiscreteAnimatorBase::CheckFrameInterruption() {
@@ -95,6 +124,7 @@ void DiscreteAnimatorBase::GotoFrame(int index) {
 
 void DiscreteAnimatorBase::SetLoop(bool loop) {
     looping = loop;
+    NoteNextChange();
 }
 
 void DiscreteAnimatorBase::SetInterruptFrame(int index) {
@@ -108,18 +138,21 @@ void DiscreteAnimatorBase::Reverse() {
     float start = static_cast<float>(frameStarts[currentFrame]);
     float duration = static_cast<float>(frameDurations[currentFrame]);
     progress = start + duration - (progress - start);
+    NoteNextChange();
 }
 
 void DiscreteAnimatorBase::Forward() {
     if (backward && progress == static_cast<float>(totalDuration - 1))
         progress = 0.0f;
     backward = false;
+    NoteNextChange();
 }
 
 void DiscreteAnimatorBase::Backward() {
     if (!backward && progress == 0.0f)
         progress = static_cast<float>(totalDuration - 1);
     backward = true;
+    NoteNextChange();
 }
 
 bool DiscreteAnimatorBase::IsLooping() {
@@ -151,7 +184,8 @@ void DiscreteAnimatorBase::SetTotalFrames(int count) {
         frameStarts[i + 1] = frameStarts[i] + frameDurations[i];
     totalDuration = frameStarts[count];
     averageDuration = totalDuration / count;
-    Progress();
+    if (Survives([this] { Progress(); }))
+        NoteNextChange();
 }
 
 } // namespace vxn

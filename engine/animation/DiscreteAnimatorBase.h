@@ -24,6 +24,9 @@ public:
     // Frame selection: wraps or stops at the ends, then fires the frame events.
     void ProgressChanged(int position) override;
     bool IsFinished() override;
+    // When the step reaches the next frame (or the interruption time); none while it stands
+    // still or has a single frame.
+    std::optional<std::uint32_t> NextChange() override;
     virtual void GotoFrame(int index);
     virtual void SetLoop(bool loop);
     virtual void SetInterruptFrame(int index);
@@ -60,6 +63,9 @@ private:
     // Steps 1 to 3 of frame selection: wrap or stop at the ends of the run.
     void KeepInRun(int position);
     int SelectFrame(int time) const;
+    // The progress at which frame selection leaves the current frame in the direction of
+    // travel: reached upward and to below 0; downward from a later frame, passed.
+    float FrameEdge(bool upward) const;
     // Fires "frameinterrupted" when the interruption frame is passed; false when a handler
     // destroyed the animator.
     bool CheckFrameInterruption();

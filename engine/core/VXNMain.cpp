@@ -66,7 +66,11 @@ StartupReport VXNMain::Initialize(const std::string& title, const platform::Icon
     if (services.audio)
         report.audioOpened = services.audio->OpenAudio(*this);
     ClearModifierKeys();
-    RegisterInterval(0, nullptr, [](IntervalObject*, void*) { AdvanceAnimators(); });
+    RegisterInterval(0, this, [](IntervalObject*, void* data) {
+        // An idle frame waits for the animators' next change, so it is found as they step.
+        auto* main = static_cast<VXNMain*>(data);
+        AdvanceAnimators(main->Idle());
+    });
     InitializePointer(*this);
     if (services.widgets) {
         services.widgets->InitializeWidgets(*this);
@@ -227,8 +231,17 @@ void VXNMain::Render() {
     }
     if (!FrameChanged()) {
         system->SkipFrame();
-        if (CurrentTime - lastDrawnTime >= IdleAfter) {
-            system->WaitForMessage(TimeToNextTimer(IdleWaitLimit));
+        if (!Idle())
+            return;
+        // An animator changing on its own (a blinking caret, a long-held frame) ends the
+        // wait as its change is due; one that changes with every step leaves none.
+        std::uint32_t wait = TimeToNextAnimatorChange(CurrentTime, TimeToNextTimer(IdleWaitLimit));
+        // What is due is due from the frame time; the skipped frame's turn has used some.
+        std::uint32_t used = system->Milliseconds() - CurrentTime;
+        if (wait < IdleWaitLimit)
+            wait = wait > used ? wait - used : 0;
+        if (wait > 0) {
+            system->WaitForMessage(wait);
             waitedIdle = true;
         }
         return;

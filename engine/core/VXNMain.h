@@ -59,9 +59,9 @@ public:
     // Draws the layer tree and shows the frame (the swap paces the frames). A frame that
     // would show the same as the one on screen is not drawn: it waits for its turn, or for
     // a message, instead; once nothing has changed for IdleAfter, it then also waits for
-    // the next message, input or timer, at most IdleWaitLimit, so that an idle window
-    // costs little (the animators stepped every frame are many); FPS counts the frames of
-    // the pace those waits stand for, so it reports the paced rate. While the window is
+    // the next message, input, timer or animator change, at most IdleWaitLimit, so that an
+    // idle window costs little (the animators stepped every frame are many); FPS counts the
+    // frames of the pace those waits stand for, so it reports the paced rate. While the window is
     // minimised or hidden nothing is drawn: the frame waits for the next message or timer,
     // at most HiddenWaitLimit.
     void Render() override;
@@ -87,8 +87,8 @@ public:
     static constexpr std::uint32_t HiddenWaitLimit = 100;
     // Milliseconds of unchanged frames after which the window counts as idle, and the
     // longest further wait of an idle frame. Changes that come more often than IdleAfter
-    // (animations, a blinking caret) keep the refresh rate; rarer ones that come of no
-    // input or timer show up to IdleWaitLimit late.
+    // keep the refresh rate; rarer ones come of input, a timer or an animator, whose next
+    // change ends the wait, or else show up to IdleWaitLimit late.
     static constexpr std::uint32_t IdleAfter = 500;
     static constexpr std::uint32_t IdleWaitLimit = 100;
 
@@ -113,6 +113,8 @@ private:
     bool InitializeGraphics(int bits, int width, int height);
     // Milliseconds until the next timed interval callback is due, at most limit.
     std::uint32_t TimeToNextTimer(std::uint32_t limit) const;
+    // Nothing has been drawn for IdleAfter: unchanged frames also wait.
+    bool Idle() const { return CurrentTime - lastDrawnTime >= IdleAfter; }
     void CountFrame();
     // Counts a frame at the time (its own, or that of one an idle wait stood for).
     void CountFrameAt(std::uint32_t time);

@@ -1,5 +1,6 @@
 // Animators stepped by the main object's frames: frame selection, looping and direction,
-// speed, both interruption rules and the refusal of an empty frame count.
+// speed, both interruption rules, the refusal of an empty frame count and when an animator's
+// next change is due.
 #include "DiscreteAnimatorBase.h"
 #include "EngineInputFixture.h"
 
@@ -251,6 +252,68 @@ TEST_F(AnimatorTest, DirectionChangesAndPlayJumpBetweenTheEnds) {
     strip.backward = true;
     strip.Play();
     EXPECT_FLOAT_EQ(strip.progress, 399);
+}
+
+struct DueCase {
+    const char* what;
+    bool backward;
+    float speed;
+    float position;
+    int interruptionTime;
+};
+
+TEST_F(AnimatorTest, NextChangeIsTheFrameTimeTheFrameOrInterruptionComes) {
+    const DueCase cases[] = {
+        {"first frame, which takes in its end", false, 1.0f, 0.0f, -1},
+        {"first frame's last millisecond", false, 1.0f, 100.0f, -1},
+        {"second frame", false, 1.0f, 101.0f, -1},
+        {"last frame, wrapping round", false, 1.0f, 250.0f, -1},
+        {"double speed", false, 2.0f, 130.0f, -1},
+        {"half speed", false, 0.5f, 350.5f, -1},
+        {"backward, last frame", true, 1.0f, 250.0f, -1},
+        {"backward, second frame", true, 1.0f, 150.0f, -1},
+        {"backward, first frame wrapping round", true, 1.0f, 40.0f, -1},
+        {"interruption before the frame", false, 1.0f, 120.0f, 150},
+        {"interruption after the frame", false, 1.0f, 120.0f, 230},
+    };
+    for (const DueCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameStrip strip({100, 100, 200});
+        Counts counts;
+        Watch(strip, counts);
+        strip.backward = c.backward;
+        strip.SetSpeed(c.speed);
+        strip.Goto(c.position);
+        strip.interruptionTime = c.interruptionTime;
+        std::optional<std::uint32_t> due = strip.NextChange();
+        ASSERT_TRUE(due);
+        // Millisecond frames find the first one that shows the change.
+        int frame = strip.GetCurrentFrame();
+        std::uint32_t limit = Elapsed() + 1000;
+        while (strip.GetCurrentFrame() == frame && counts.interrupted == 0 && Elapsed() < limit)
+            Frame(1);
+        EXPECT_EQ(main->CurrentTime, *due);
+    }
+}
+
+TEST_F(AnimatorTest, AnimatorStandingStillHasNoNextChange) {
+    FrameStrip paused({100, 100});
+    paused.Pause();
+    FrameStrip single({100});
+    FrameStrip stopped({100, 100}, false);
+    stopped.Goto(150);
+    FrameStrip still({100, 100});
+    still.SetSpeed(0.0f);
+    FrameStrip empty({0, 0});
+    const std::pair<const char*, FrameStrip*> strips[] = {
+        {"paused", &paused}, {"single frame", &single}, {"played once, at its end", &stopped},
+        {"speed 0", &still}, {"frames of no length", &empty}};
+    for (const auto& [what, strip] : strips)
+        EXPECT_FALSE(strip->NextChange()) << what;
+    // Running again, it has one, counted from the current frame time.
+    Frame(30);
+    paused.AnimatorBase::Play();
+    EXPECT_EQ(paused.NextChange(), main->CurrentTime + 101);
 }
 
 TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheRegistry) {

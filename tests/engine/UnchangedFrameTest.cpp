@@ -1,11 +1,12 @@
 // Frames that would show what is already on screen are not drawn: on the scripted window
 // system, every change a layer can make is drawn once and an unchanged frame skips its swap;
 // pixels whose owner counts their changes are told by the count, not their bytes; an idle
-// window waits for input or a timer between frames; the window losing its picture and layer
-// kinds that cannot tell what they draw always draw.
+// window waits for input, a timer or the next animation frame between frames; the window
+// losing its picture and layer kinds that cannot tell what they draw always draw.
 #include "Basic2DLayer.h"
 #include "Basic2DRawGraphicsLayer.h"
 #include "Colorizable2DLayer.h"
+#include "DiscreteAnimatorBase.h"
 #include "LayerMover.h"
 #include "Raw2DGraphic.h"
 #include "ScriptedWindowSystem.h"
@@ -69,6 +70,52 @@ struct Scene {
     vxn::Basic2DRawGraphicsLayer raw{64, 64};
     vxn::Raw2DGraphic canvas{4, 2, vxn::BGRA};
     vxn::Basic2DLayer extra{0, 0, 10, 10};
+};
+
+// A discrete animation that shows its frame as a quad's place in a layer: a caret blinking.
+class Blinker : public vxn::DiscreteAnimatorBase {
+public:
+    Blinker(vxn::Basic2DLayer& layer, const GLTexture& face, std::vector<int> frames)
+        : layer(layer), face(face), durations(std::move(frames)) {
+        SetTotalFrames(static_cast<int>(durations.size()));
+    }
+    std::vector<int> GetDurations() override { return durations; }
+    void FrameChanged(int frame) override {
+        layer.Clear();
+        layer.Draw(face, 20 * frame, 0);
+    }
+
+    vxn::Basic2DLayer& layer;
+    const GLTexture& face;
+    std::vector<int> durations;
+};
+
+// The loop's steps on a started main object: the clock goes on by a frame, or not at all
+// right after an idle wait (the wait took the time); what each step drew and waited.
+struct IdleLoop {
+    IdleLoop() { scene.main->Initialize("Frondel v1.2", nullptr); }
+
+    bool Step() {
+        std::size_t waits = Waits().size();
+        scene.system->AdvanceTime(waited ? 0 : 16);
+        scene.main->PumpMessages();
+        scene.main->RunBeforeRender();
+        bool drawn = scene.Drawn();
+        waited = Waits().size() > waits;
+        return drawn;
+    }
+    // Steps until a frame is drawn (true) or the given milliseconds have passed.
+    bool StepUntilDrawn(std::uint32_t milliseconds) {
+        std::uint32_t end = scene.main->CurrentTime + milliseconds;
+        while (static_cast<std::int32_t>(end - scene.main->CurrentTime) > 0)
+            if (Step())
+                return true;
+        return false;
+    }
+    const std::vector<std::uint32_t>& Waits() const { return scene.system->MessageWaits(); }
+
+    Scene scene;
+    bool waited = false;
 };
 
 struct Change {
@@ -208,6 +255,79 @@ TEST(UnchangedFrameTest, IdleWindowWaitsForInputOrTimerBetweenFrames) {
     EXPECT_TRUE(frame(16));
     EXPECT_FALSE(frame(16));
     EXPECT_EQ(waits.size(), 2u);
+}
+
+TEST(UnchangedFrameTest, IdleWaitEndsWhenTheNextAnimationFrameIsDue) {
+    IdleLoop loop;
+    ASSERT_TRUE(loop.Step());
+    // Shown 750 ms (the first frame takes in its end), then 150: each change after the
+    // window went idle is drawn at its time, not at the end of an idle wait.
+    std::uint32_t start = loop.scene.main->CurrentTime;
+    Blinker caret(loop.scene.plain, loop.scene.face, {750, 150});
+    ASSERT_TRUE(loop.Step());
+    for (std::uint32_t due : {751u, 1651u}) {
+        SCOPED_TRACE(due);
+        std::size_t waits = loop.Waits().size();
+        ASSERT_TRUE(loop.StepUntilDrawn(2000));
+        EXPECT_GT(loop.Waits().size(), waits + 1) << "idle before the change";
+        EXPECT_EQ(loop.scene.main->CurrentTime - start, due);
+        EXPECT_EQ(caret.GetCurrentFrame(), 1);
+        // Back to the first frame within the pace, as the frames before idle are.
+        ASSERT_TRUE(loop.StepUntilDrawn(200));
+        EXPECT_EQ(caret.GetCurrentFrame(), 0);
+    }
+}
+
+TEST(UnchangedFrameTest, AnimationsStandingStillLeaveTheIdleWaitWhole) {
+    IdleLoop loop;
+    vxn::Basic2DLayer& layer = loop.scene.plain;
+    Blinker paused(layer, loop.scene.face, {200, 200});
+    paused.Pause();
+    Blinker single(layer, loop.scene.face, {200});
+    Blinker stopped(layer, loop.scene.face, {200, 200});
+    stopped.SetLoop(false);
+    stopped.Goto(300);
+    ASSERT_TRUE(loop.Step());
+    EXPECT_FALSE(loop.StepUntilDrawn(1500));
+    ASSERT_GE(loop.Waits().size(), 9u);
+    for (std::uint32_t wait : loop.Waits())
+        EXPECT_EQ(wait, vxn::VXNMain::IdleWaitLimit);
+}
+
+TEST(UnchangedFrameTest, SlideChangingEveryStepLeavesNoIdleWaitWhileItRuns) {
+    IdleLoop loop;
+    ASSERT_TRUE(loop.Step());
+    // Two pixels in 3 s: the frame stays the same for longer than the idle time.
+    vxeffects::LayerMover mover(&loop.scene.plain);
+    mover.Move(0.0f, 0.0f, 2.0f, 0.0f, 3000);
+    for (int frames = 0; !mover.IsFinished() && frames < 1000; ++frames)
+        loop.Step();
+    EXPECT_TRUE(loop.Waits().empty());
+    EXPECT_EQ(loop.scene.plain.x, 2);
+    EXPECT_FALSE(loop.StepUntilDrawn(vxn::VXNMain::IdleAfter + 100));
+    EXPECT_FALSE(loop.Waits().empty());
+}
+
+TEST(UnchangedFrameTest, AnimationStartedByATimerEndsTheIdleWaitWhenDue) {
+    IdleLoop loop;
+    Blinker caret(loop.scene.plain, loop.scene.face, {60, 60});
+    caret.Pause();
+    ASSERT_TRUE(loop.Step());
+    // Runs after the animators' step of its frame, which then knew of nothing due.
+    struct Start {
+        Blinker* caret;
+        std::uint32_t at = 0;
+    } start{&caret};
+    loop.scene.main->RegisterInterval(700, &start, [](vxn::IntervalObject* timer, void* data) {
+        auto* s = static_cast<Start*>(data);
+        s->caret->AnimatorBase::Play();
+        s->at = vxn::FrameTime();
+        timer->enabled = false;
+    });
+    ASSERT_TRUE(loop.StepUntilDrawn(1000));
+    ASSERT_NE(start.at, 0u);
+    EXPECT_EQ(loop.scene.main->CurrentTime - start.at, 61u);
+    EXPECT_EQ(loop.Waits().back(), 61u);
 }
 
 TEST(UnchangedFrameTest, IdleWaitsCountAsTheFramesOfThePace) {
