@@ -45,6 +45,9 @@ void Textbox::MakeCaret() {
     caret.reset();
     if (blueprint && blueprint->caret)
         caret = std::make_unique<vxr::ImageAnimation>(*blueprint->caret);
+    // Only a focused box shows its caret: blinking unseen it would wake an idle window.
+    if (caret && !IsFocused())
+        caret->Pause();
 }
 
 void Textbox::SetText(const std::string& value) {
@@ -208,11 +211,17 @@ void Textbox::FocusChanged(bool gained, IWidgetObject*) {
         editor.SelectAll();
     hasFocus = gained;
     if (gained) {
+        // The caret comes with the focus, shown, and blinks from then on.
+        if (caret)
+            caret->Reset(false);
         SetState(ButtonState::Pressed);
         return;
     }
-    if (!IsFocused())
+    if (!IsFocused()) {
+        if (caret)
+            caret->Pause();
         SetState(ButtonState::Normal);
+    }
     Draw();
 }
 

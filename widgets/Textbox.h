@@ -57,6 +57,8 @@ public:
     int ScrollOffset() const { return scrollOffset; }
     // Holds the text, its selection highlight and the caret.
     const vxn::Colorizable2DLayer& TextLayer() const { return *textLayer; }
+    // The blinking caret (null when the look has none); it runs only while focused.
+    const vxr::ImageAnimation* CaretAnimation() const { return caret.get(); }
 
     // Named "Change"; every edit, with the texts before and after.
     EventChain<text_change_event_params, Textbox> Change;

@@ -1,7 +1,7 @@
 // The text box through real input on the scripted window system: the editing rules and the
 // Change they fire, Shift selections on key release, pointer drags, scrolling a long text with
-// the 14 and 16 pixel rules, the selection's colours and highlight, the focused look, and a
-// Change handler that destroys the box.
+// the 14 and 16 pixel rules, the selection's colours and highlight, the focused look and
+// caret, and a Change handler that destroys the box.
 #include "FamilyLooks.h"
 #include "Textbox.h"
 #include "WidgetFixture.h"
@@ -258,6 +258,30 @@ TEST_F(TextboxTest, FocusShowsThePressedLookAndLeavingShowsNormal) {
     ClickAt(150, 210);
     EXPECT_EQ(box->Machine().To(), ButtonState::Normal);
     EXPECT_EQ(other.Machine().To(), ButtonState::Pressed);
+}
+
+TEST_F(TextboxTest, OnlyTheFocusedBoxBlinksItsCaretShownAtFirst) {
+    // A caret on and off for 530 ms each; unseen, it stands still and leaves an idle window
+    // waiting.
+    std::unique_ptr<vxr::AnimationResource> blink = looktest::Animation(1, 10);
+    blink->AddChild(looktest::Solid(1, 10, 0));
+    blink->durations = {530, 530};
+    blink->frameCount = 2;
+    looks->textbox->caret = blink.get();
+    Textbox first(looks->textbox, *root);
+    first.Move(100, 200);
+    Textbox second(looks->textbox, *root);
+    second.Move(100, 300);
+    looks->textbox->caret = nullptr;
+    ClickAt(150, 210);
+    EXPECT_FALSE(first.CaretAnimation()->paused);
+    EXPECT_TRUE(second.CaretAnimation()->paused);
+    Wait(600);
+    EXPECT_EQ(first.CaretAnimation()->currentFrame, 1);
+    ClickAt(150, 310);
+    EXPECT_TRUE(first.CaretAnimation()->paused);
+    EXPECT_FALSE(second.CaretAnimation()->paused);
+    EXPECT_EQ(second.CaretAnimation()->currentFrame, 0);
 }
 
 TEST_F(TextboxTest, AChangeHandlerMayDestroyTheBox) {
