@@ -5,6 +5,7 @@
 #include "ButtonElement.h"
 #include "CheckboxBP.h"
 #include "CheckboxElement.h"
+#include "AnimationGraphic.h"
 #include "ElementCopy.h"
 #include "LookBuilder.h"
 #include "SliderBP.h"
@@ -232,6 +233,34 @@ TEST(ElementCopy, CopiesValuesAndMakesItsOwnGraphic) {
     ButtonElement plain;
     plain.AddChild(std::make_unique<ButtonElement>()); // not a graphic
     EXPECT_EQ(ElementCopy(plain).graphic, nullptr);
+}
+
+TEST(ElementCopy, TransitionGraphicsRunOnceAndHoldTheirLastFrame) {
+    // A fade of one frame and a long-held last one; the steady element keeps looping.
+    auto element = [](int duration) {
+        auto button = std::make_unique<ButtonElement>();
+        button->values.duration = duration;
+        auto frames = looktest::Animation(4, 4);
+        frames->AddChild(looktest::Solid(4, 4, 0));
+        frames->durations = {30, 10000};
+        frames->frameCount = 2;
+        button->AddChild(std::move(frames));
+        return button;
+    };
+    std::unique_ptr<ButtonElement> fade = element(30), steady = element(0);
+    ElementCopy transition(*fade), still(*steady);
+    auto* fading = dynamic_cast<AnimationGraphic*>(transition.graphic.get());
+    auto* standing = dynamic_cast<AnimationGraphic*>(still.graphic.get());
+    ASSERT_TRUE(fading && standing);
+    EXPECT_FALSE(fading->animation.IsLooping());
+    EXPECT_TRUE(standing->animation.IsLooping());
+    // Held at its end, it has nothing due however long it stays.
+    fading->animation.GotoFrame(1);
+    fading->animation.Goto(10029);
+    EXPECT_FALSE(fading->animation.NextChange());
+    transition.Restart(false);
+    EXPECT_EQ(fading->animation.GetCurrentFrame(), 0);
+    EXPECT_TRUE(fading->animation.NextChange());
 }
 
 } // namespace

@@ -81,6 +81,10 @@ ElementCopy::ElementCopy(const ElementResource& element)
       secondGraphic(MakeGraphic(element.GraphicSource(1))) {
     for (int i = 2; i < element.GraphicCount(); ++i)
         furtherGraphics.push_back(MakeGraphic(element.GraphicSource(i)));
+    // A transition runs once from each restart and then holds its last frame: going round
+    // unseen, it would wake an idle window every round.
+    if (duration > 0)
+        ForEachGraphic([](IResizableGraphic& each) { each.SetLoop(false); });
 }
 
 IResizableGraphic* ElementCopy::Graphic(int index) const {
