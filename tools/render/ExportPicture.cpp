@@ -52,14 +52,25 @@ PngImage ImageOfSurface(cairo_surface_t* surface) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     PngImage image(width, height);
     for (int y = 0; y < height; ++y) {
+        const unsigned char* in = data + static_cast<std::size_t>(y) * stride;
         std::uint8_t* out = image.Row(y);
-        for (int x = 0; x < width; ++x, out += 4) {
+        for (int x = 0; x < width; ++x, in += 4, out += 4) {
             std::uint32_t pixel;
-            std::memcpy(&pixel, data + static_cast<std::size_t>(y) * stride + x * 4, 4);
+            std::memcpy(&pixel, in, 4);
             auto a = static_cast<std::uint8_t>(pixel >> 24);
-            out[0] = Unpremultiply(static_cast<std::uint8_t>(pixel >> 16), a);
-            out[1] = Unpremultiply(static_cast<std::uint8_t>(pixel >> 8), a);
-            out[2] = Unpremultiply(static_cast<std::uint8_t>(pixel), a);
+            if (a == 0)
+                continue; // the image starts transparent black, as cairo's clear pixels are
+            auto r = static_cast<std::uint8_t>(pixel >> 16);
+            auto g = static_cast<std::uint8_t>(pixel >> 8);
+            auto b = static_cast<std::uint8_t>(pixel);
+            if (a != 255) { // most drawn pixels are opaque and need no division
+                r = Unpremultiply(r, a);
+                g = Unpremultiply(g, a);
+                b = Unpremultiply(b, a);
+            }
+            out[0] = r;
+            out[1] = g;
+            out[2] = b;
             out[3] = a;
         }
     }
