@@ -209,7 +209,7 @@ void LeafRenderer::AddExportPicture(const GeneratedLeaf& leaf, const SvgView& vi
         return;
     }
     if (!options.png.empty())
-        out.File(OutputName(options.png, out.index), EncodePng(image));
+        out.File(OutputName(options.png, out.index), EncodePng(image, PngSettings::ForPictureScale(options.scale)));
     if (!options.sheet.empty()) {
         out.sheetImage = std::move(image);
         out.steps.push_back({"", "", "", true});

@@ -28,6 +28,17 @@ struct PngSettings {
     int level = 4;     // zlib level 0 to 9; -1 libpng's default
     int filter = 0x08; // libpng's PNG_FILTER_* bits (0x08 none, 0x10 sub, 0x20 up, ...)
     int strategy = 0;  // zlib strategy (0 default, 1 filtered, 3 RLE); -1 libpng's choice
+
+    // For the export picture at `scale`. At scale 1 level 3 (the fastest matching without
+    // laziness) deflates unfiltered rows in about half the time of level 4 and still smaller
+    // than the sub filter at level 6 did, for every shipped leaf and the dense one; from scale 2
+    // on the smooth areas make it larger than that, so those keep level 4.
+    static PngSettings ForPictureScale(int scale) {
+        PngSettings settings;
+        if (scale == 1)
+            settings.level = 3;
+        return settings;
+    }
 };
 
 // The PNG file bytes of an image (8-bit RGBA, no time stamp, so equal images give equal bytes).
