@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -44,46 +45,43 @@ void Paint(cairo_t* cr, const graphics::BezierPath& path, float height) {
 
 } // namespace
 
-PngImage ImageOfSurface(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    int width = cairo_image_surface_get_width(surface);
-    int height = cairo_image_surface_get_height(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    PngImage image(width, height);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = data + static_cast<std::size_t>(y) * stride;
-        std::uint8_t* out = image.Row(y);
-        for (int x = 0; x < width; ++x, in += 4, out += 4) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, in, 4);
-            auto a = static_cast<std::uint8_t>(pixel >> 24);
-            if (a == 0)
-                continue; // the image starts transparent black, as cairo's clear pixels are
-            auto r = static_cast<std::uint8_t>(pixel >> 16);
-            auto g = static_cast<std::uint8_t>(pixel >> 8);
-            auto b = static_cast<std::uint8_t>(pixel);
-            if (a != 255) { // most drawn pixels are opaque and need no division
-                r = Unpremultiply(r, a);
-                g = Unpremultiply(g, a);
-                b = Unpremultiply(b, a);
-            }
-            out[0] = r;
-            out[1] = g;
-            out[2] = b;
-            out[3] = a;
+namespace {
+
+// One row of premultiplied cairo pixels (native-endian ARGB32) as straight RGBA. Most pixels
+// are transparent or opaque and need no division.
+void StraightRow(const unsigned char* in, int width, std::uint8_t* out) {
+    for (int x = 0; x < width; ++x, in += 4, out += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, in, 4);
+        auto a = static_cast<std::uint8_t>(pixel >> 24);
+        auto r = static_cast<std::uint8_t>(pixel >> 16);
+        auto g = static_cast<std::uint8_t>(pixel >> 8);
+        auto b = static_cast<std::uint8_t>(pixel);
+        if (a != 255) {
+            r = Unpremultiply(r, a);
+            g = Unpremultiply(g, a);
+            b = Unpremultiply(b, a);
         }
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+        out[3] = a;
     }
-    return image;
 }
 
-PngImage DrawExportPicture(const GeneratedLeaf& leaf, int targetHeight, const SvgView& view,
-                           int scale) {
+const unsigned char* SurfaceRow(cairo_surface_t* surface, int y) {
+    return cairo_image_surface_get_data(surface) +
+           static_cast<std::size_t>(y) * cairo_image_surface_get_stride(surface);
+}
+
+// The export drawn on a new surface; null when cairo cannot make one.
+cairo_surface_t* DrawSurface(const GeneratedLeaf& leaf, int targetHeight, const SvgView& view,
+                             int scale) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.width * scale, view.height * scale);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return {};
+        return nullptr;
     }
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
@@ -97,7 +95,44 @@ PngImage DrawExportPicture(const GeneratedLeaf& leaf, int targetHeight, const Sv
         Paint(cr, path, static_cast<float>(targetHeight));
     });
     cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+} // namespace
+
+PngImage ImageOfSurface(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    int width = cairo_image_surface_get_width(surface);
+    int height = cairo_image_surface_get_height(surface);
+    PngImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        StraightRow(SurfaceRow(surface, y), width, image.Row(y));
+    return image;
+}
+
+PngImage DrawExportPicture(const GeneratedLeaf& leaf, int targetHeight, const SvgView& view,
+                           int scale) {
+    cairo_surface_t* surface = DrawSurface(leaf, targetHeight, view, scale);
+    if (!surface)
+        return {};
     PngImage image = ImageOfSurface(surface);
     cairo_surface_destroy(surface);
     return image;
+}
+
+std::optional<std::string> DrawExportPng(const GeneratedLeaf& leaf, int targetHeight,
+                                         const SvgView& view, int scale,
+                                         const PngSettings& settings) {
+    cairo_surface_t* surface = DrawSurface(leaf, targetHeight, view, scale);
+    if (!surface)
+        return std::nullopt;
+    std::string bytes = EncodePngRows(
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        [&](int y, std::uint8_t* row) {
+            StraightRow(SurfaceRow(surface, y), cairo_image_surface_get_width(surface), row);
+        },
+        settings);
+    cairo_surface_destroy(surface);
+    return bytes;
 }

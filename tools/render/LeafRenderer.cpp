@@ -203,17 +203,26 @@ void LeafRenderer::AddExportPicture(const GeneratedLeaf& leaf, const SvgView& vi
                          kMaxPictureSide));
         return;
     }
+    const PngSettings settings = PngSettings::ForPictureScale(options.scale);
+    if (options.sheet.empty()) { // encoded from cairo's rows; no image is kept
+        std::optional<std::string> png =
+            DrawExportPng(leaf, kTargetHeight, view, options.scale, settings);
+        if (!png)
+            out.Fail(Printed("frondel-render: seed %u: cairo could not draw the picture\n",
+                             out.seed));
+        else
+            out.File(OutputName(options.png, out.index), std::move(*png));
+        return;
+    }
     PngImage image = DrawExportPicture(leaf, kTargetHeight, view, options.scale);
     if (image.width == 0) {
         out.Fail(Printed("frondel-render: seed %u: cairo could not draw the picture\n", out.seed));
         return;
     }
     if (!options.png.empty())
-        out.File(OutputName(options.png, out.index), EncodePng(image, PngSettings::ForPictureScale(options.scale)));
-    if (!options.sheet.empty()) {
-        out.sheetImage = std::move(image);
-        out.steps.push_back({"", "", "", true});
-    }
+        out.File(OutputName(options.png, out.index), EncodePng(image, settings));
+    out.sheetImage = std::move(image);
+    out.steps.push_back({"", "", "", true});
 }
 
 // The editor's preview picture: the filled leaf from its own rasterizer and colours.
