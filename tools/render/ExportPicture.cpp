@@ -53,6 +53,10 @@ void StraightRow(const unsigned char* in, int width, std::uint8_t* out) {
     for (int x = 0; x < width; ++x, in += 4, out += 4) {
         std::uint32_t pixel;
         std::memcpy(&pixel, in, 4);
+        if (pixel == 0) { // cairo's clear pixels; premultiplied, alpha 0 means all zero
+            std::memset(out, 0, 4);
+            continue;
+        }
         auto a = static_cast<std::uint8_t>(pixel >> 24);
         auto r = static_cast<std::uint8_t>(pixel >> 16);
         auto g = static_cast<std::uint8_t>(pixel >> 8);
