@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace graphics {
 namespace {
@@ -37,11 +39,60 @@ struct SegmentPoints {
 
 // Appends "x,y " as FormatFixed2 writes each number, without a string per number: an SVG
 // of a dense leaf holds millions of them.
+// A float with two decimals as to_chars(double, fixed, 2) writes it (the exact value rounded
+// half to even), by integer arithmetic on the float's bits; false for values it leaves to
+// to_chars: not finite, or 2^24 and beyond.
+bool FastFixed2(float value, char*& at) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = bits >> 31;
+    const int biased = static_cast<int>((bits >> 23) & 0xffu);
+    std::uint64_t mantissa = bits & 0x7fffffu;
+    if (biased == 255 || biased >= 127 + 24)
+        return false;
+    if (biased != 0)
+        mantissa |= 0x800000u;
+    const int exponent = (biased != 0 ? biased : 1) - 127 - 23; // value = mantissa * 2^exponent
+    std::uint64_t hundredths;                                   // value * 100, rounded
+    const std::uint64_t scaled = mantissa * 100u;               // below 2^31
+    if (exponent >= 0) {
+        hundredths = scaled << exponent;
+    } else if (exponent > -32) {
+        const int shift = -exponent;
+        hundredths = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (hundredths & 1u)))
+            ++hundredths;
+    } else {
+        hundredths = 0; // below half a hundredth
+    }
+    if (negative)
+        *at++ = '-';
+    std::uint64_t whole = hundredths / 100u;
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10u);
+        whole /= 10u;
+    } while (whole != 0);
+    while (n > 0)
+        *at++ = digits[--n];
+    const auto cents = static_cast<unsigned>(hundredths % 100u);
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + cents / 10u);
+    *at++ = static_cast<char>('0' + cents % 10u);
+    return true;
+}
+
 void AppendCoordinates(std::string& out, float x, float y) {
     char text[820];
     char* end = text + sizeof text;
-    auto number = [&](char* at, double value) {
-        auto result = std::to_chars(at, end, value, std::chars_format::fixed, 2);
+    auto number = [&](char* at, float value) {
+        if (FastFixed2(value, at))
+            return at;
+        auto result = std::to_chars(at, end, static_cast<double>(value),
+                                    std::chars_format::fixed, 2);
         if (result.ec != std::errc())
             return std::copy_n("0.00", 4, at);
         return result.ptr;

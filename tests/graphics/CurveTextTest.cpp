@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 
 using graphics::BezierPath;
@@ -113,4 +114,27 @@ TEST(CurveText, SvgPathElement) {
     EXPECT_EQ(graphics::PathToSvg(bare, 256.0f),
               " <path stroke=\"#000000\" fill=\"none\" stroke-width=\"1.00\" d=\" M0.00,256.00  \" "
               "/> \n");
+}
+
+// Path coordinates are written from the float's exact value rounded half to even, as
+// to_chars(double, fixed, 2) does, up to and beyond where integer formatting takes over.
+TEST(CurveText, SvgCoordinatesRoundAsToChars) {
+    const float cases[] = {0.125f,     0.375f,      -0.125f,     0.005f,   1.005f,
+                           -0.001f,    -0.0f,       0.0f,        1e-40f,   -1e-40f,
+                           2.675f,     123.455f,    -99.995f,    0.994999f, 8388607.5f,
+                           16777215.0f, 16777216.0f, -3.0e7f,     1.0e30f,   680.0f};
+    for (float v : cases) {
+        BezierPath path(v, -v);
+        std::string text = graphics::PathToSvg(path, -1.0f);
+        char expected[128];
+        char* at = expected;
+        at = std::to_chars(at, expected + 60, static_cast<double>(v), std::chars_format::fixed, 2)
+                 .ptr;
+        *at++ = ',';
+        at = std::to_chars(at, expected + 120, static_cast<double>(-v),
+                           std::chars_format::fixed, 2)
+                 .ptr;
+        std::string coordinates = " M" + std::string(expected, at) + " ";
+        EXPECT_NE(text.find(coordinates), std::string::npos) << v << ": " << text;
+    }
 }
