@@ -68,13 +68,14 @@ float GrowSquare() {
 class ArcWalk {
 public:
     explicit ArcWalk(const BezierSegment& segment)
-        : x0(segment.start->x), y0(segment.start->y), x1(segment.control1.x),
-          y1(segment.control1.y), x2(segment.control2.x), y2(segment.control2.y),
-          x3(segment.end->x), y3(segment.end->y), maxSquare(MaxSquare()),
+        : p0(Pair(segment.start->x, segment.start->y)),
+          p1(Pair(segment.control1.x, segment.control1.y)),
+          p2(Pair(segment.control2.x, segment.control2.y)),
+          p3(Pair(segment.end->x, segment.end->y)), maxSquare(MaxSquare()),
           growSquare(GrowSquare()), previous(At(0.0f)) {}
 
     float Parameter() const { return t; }
-    const Vec2& Previous() const { return previous; }
+    Vec2 Previous() const { return {previous[0], previous[1]}; }
 
     // Looks at the point at the current parameter and rejects it (halving the step) or
     // accepts it (setting `chord`). Finished when floats can no longer place a shorter
@@ -82,10 +83,10 @@ public:
     Visit Look(float& chord) {
         if (++visits > kMaxWalkVisits)
             return Visit::Finished;
-        Vec2 p = At(t);
-        float dx = p.x - previous.x;
-        float dy = p.y - previous.y;
-        float square = dx * dx + dy * dy;
+        Lanes p = At(t);
+        Lanes d = p - previous;
+        Lanes squares = d * d;
+        float square = squares[0] + squares[1];
         if (square > maxSquare)
             return Reject();
         if (square < growSquare)
@@ -99,14 +100,20 @@ public:
     void Advance() { t += step; }
 
 private:
+    // x and y side by side: each lane does PointAt's float operations in its order, so the
+    // results are PointAt's bit for bit, in half the instructions.
+    using Lanes = float __attribute__((vector_size(16)));
+
+    static Lanes Pair(float x, float y) { return Lanes{x, y, 0.0f, 0.0f}; }
+
     // PointAt on the walk's own copy of the coordinates, term for term.
-    Vec2 At(float t) const {
+    Lanes At(float t) const {
         float u = 1.0f - t;
         float b0 = u * u * u;
         float b1 = 3.0f * u * u * t;
         float b2 = 3.0f * u * t * t;
         float b3 = t * t * t;
-        return {b0 * x0 + b1 * x1 + b2 * x2 + b3 * x3, b0 * y0 + b1 * y1 + b2 * y2 + b3 * y3};
+        return b0 * p0 + b1 * p1 + b2 * p2 + b3 * p3;
     }
 
     Visit Reject() {
@@ -120,9 +127,9 @@ private:
         return Visit::Rejected;
     }
 
-    const float x0, y0, x1, y1, x2, y2, x3, y3;
+    const Lanes p0, p1, p2, p3;
     const float maxSquare, growSquare;
-    Vec2 previous;
+    Lanes previous;
     float t = 0.01f;
     float step = 0.01f;
     float accepted = 0.0f;
