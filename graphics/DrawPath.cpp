@@ -96,6 +96,8 @@ void Collect(BezierPath& path, std::vector<Vec2>& buffer) {
 } // namespace
 
 void DrawPath(DrawingSurface& image, BezierPath& path) {
+    if (image.width <= 0 || image.height <= 0)
+        return; // nothing can show, so nothing is flattened
     if (path.showHandles)
         DrawRangeBoxes(image, path);
     std::vector<Vec2>& buffer = PolylineBuffer();

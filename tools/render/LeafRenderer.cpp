@@ -248,15 +248,20 @@ GrownVariant LeafRenderer::Grow(LeafDocument& from, Random::Source& random, std:
     random.SRand(seed);
     // Geometry always comes from the editor's target; a larger outline image gets the same
     // strokes drawn with scaled points.
+    // Without an outline image nothing reads the strokes' pixels: they go to an empty surface,
+    // which takes none, and the target only gives the geometry its size.
     graphics::DrawingSurface target(kTargetWidth, kTargetHeight);
-    target.Clear(255);
     graphics::DrawingSurface scaled(0, 0);
     LeafGenerator generator;
     generator.SetRandomSource(&random);
-    if (options.scale > 1 && !options.outline.empty()) {
+    if (options.outline.empty()) {
+        generator.SetStrokeSurface(&scaled, 1.0f);
+    } else if (options.scale > 1) {
         scaled = graphics::DrawingSurface(kTargetWidth * options.scale, kTargetHeight * options.scale);
         scaled.Clear(255);
         generator.SetStrokeSurface(&scaled, static_cast<float>(options.scale));
+    } else {
+        target.Clear(255);
     }
     GeneratedLeaf leaf = generator.Generate(from, target);
     out.stems = leaf.stemCount;
