@@ -225,6 +225,31 @@ void LeafRenderer::AddExportPicture(const GeneratedLeaf& leaf, const SvgView& vi
     out.steps.push_back({"", "", "", true});
 }
 
+// Both read the grown leaf only. With a core to spare the SVG text is built on a thread of its
+// own while cairo draws and the PNG is encoded; its file still comes first.
+void LeafRenderer::AddSvgAndPicture(const GeneratedLeaf& leaf, const SvgView& view,
+                                    GrownVariant& out) const {
+    bool picture = !options.png.empty() || !options.sheet.empty();
+    if (!spareCore || options.svg.empty() || !picture) {
+        AddVariantSvg(leaf, view, out);
+        if (!out.Failed())
+            AddExportPicture(leaf, view, out);
+        return;
+    }
+    GrownVariant svg;
+    svg.index = out.index;
+    std::thread text([&] { AddVariantSvg(leaf, view, svg); });
+    GrownVariant drawn;
+    drawn.seed = out.seed;
+    drawn.index = out.index;
+    AddExportPicture(leaf, view, drawn);
+    text.join();
+    for (auto* part : {&svg, &drawn})
+        for (GrownVariant::Step& step : part->steps)
+            out.steps.push_back(std::move(step));
+    out.sheetImage = std::move(drawn.sheetImage);
+}
+
 // The editor's preview picture: the filled leaf from its own rasterizer and colours.
 void LeafRenderer::AddPreview(GeneratedLeaf& leaf, GrownVariant& out) const {
     if (options.preview.empty())
@@ -274,9 +299,7 @@ GrownVariant LeafRenderer::Grow(LeafDocument& from, Random::Source& random, std:
         Recolour(*leaf.root, options.colours);
 
     SvgView view = FrameView(leaf, options.frame, kTargetWidth, kTargetHeight);
-    AddVariantSvg(leaf, view, out);
-    if (!out.Failed())
-        AddExportPicture(leaf, view, out);
+    AddSvgAndPicture(leaf, view, out);
     if (!out.Failed())
         AddPreview(leaf, out);
     const graphics::DrawingSurface& outline = options.scale > 1 ? scaled : target;
@@ -334,6 +357,7 @@ bool LeafRenderer::RenderVariants(std::uint32_t seed, int count,
     jobs = std::min(jobs, count);
     if (jobs > 1)
         return RenderInParallel(seed, count, jobs, done);
+    spareCore = options.jobs == 0 && std::thread::hardware_concurrency() > 1; // one variant
     for (int k = 0; k < count; ++k) {
         if (!RenderVariant(seed + static_cast<std::uint32_t>(k), k))
             return false;

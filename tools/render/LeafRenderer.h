@@ -54,6 +54,7 @@ private:
                       int index) const;
     void AddVariantSvg(const GeneratedLeaf& leaf, const SvgView& view, GrownVariant& out) const;
     void AddExportPicture(const GeneratedLeaf& leaf, const SvgView& view, GrownVariant& out) const;
+    void AddSvgAndPicture(const GeneratedLeaf& leaf, const SvgView& view, GrownVariant& out) const;
     void AddPreview(GeneratedLeaf& leaf, GrownVariant& out) const;
     bool Emit(GrownVariant& variant);
     bool Place(GrownVariant& variant);
@@ -68,4 +69,5 @@ private:
     bool sheetRefused = false;
     std::vector<std::string> written;
     int lastStems = 0;
+    bool spareCore = false; // variants grow one at a time: the SVG text may take a thread
 };
