@@ -53,7 +53,7 @@ private:
     // destroyed: paths may still be dropped while the process ends.
     struct Shared {
         std::mutex mutex;
-        Free* head = nullptr;
+        std::vector<Free*> lists; // each the whole free list of a thread that ended
         std::vector<void*> chunks;
     };
 
@@ -68,19 +68,16 @@ private:
         return head;
     }
 
-    // Hands the thread's free blocks to the shared list when the thread ends.
+    // Hands the thread's free list, whole, to the shared ones when the thread ends: no walk
+    // along it, which at the end of a large generation would visit every block once more.
     struct Leaver {
         ~Leaver() {
             Free*& head = List();
             if (!head)
                 return;
-            Free* tail = head;
-            while (tail->next)
-                tail = tail->next;
             Shared& shared = Common();
             std::lock_guard<std::mutex> lock(shared.mutex);
-            tail->next = shared.head;
-            shared.head = head;
+            shared.lists.push_back(head);
             head = nullptr;
         }
     };
@@ -91,15 +88,15 @@ private:
         return List();
     }
 
-    // The blocks ended threads left, else a new chunk.
+    // The blocks an ended thread left, else a new chunk.
     static void Refill(Free*& head) {
         constexpr std::size_t kPerChunk = 256;
         Shared& shared = Common();
         {
             std::lock_guard<std::mutex> lock(shared.mutex);
-            if (shared.head) {
-                head = shared.head;
-                shared.head = nullptr;
+            if (!shared.lists.empty()) {
+                head = shared.lists.back();
+                shared.lists.pop_back();
                 return;
             }
         }
