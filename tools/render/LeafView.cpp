@@ -117,7 +117,8 @@ SvgView FrameView(const GeneratedLeaf& leaf, const FrameOptions& frame, int targ
                   int targetHeight) {
     PictureBounds whole{0, 0, static_cast<double>(targetWidth), static_cast<double>(targetHeight),
                         false};
-    PictureBounds leafBounds = LeafBounds(leaf, targetHeight);
+    // Turning by 0 about any centre leaves every point where it is: no bounds needed for it.
+    PictureBounds leafBounds = frame.rotate != 0 ? LeafBounds(leaf, targetHeight) : whole;
     const PictureBounds& centred = leafBounds.empty ? whole : leafBounds;
     Matrix turn = Rotation(frame.rotate, (centred.left + centred.right) / 2,
                            (centred.top + centred.bottom) / 2);
