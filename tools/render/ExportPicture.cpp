@@ -50,18 +50,23 @@ namespace {
 // One row of premultiplied cairo pixels (native-endian ARGB32) as straight RGBA. Most pixels
 // are transparent or opaque and need no division.
 void StraightRow(const unsigned char* in, int width, std::uint8_t* out) {
-    for (int x = 0; x < width; ++x, in += 4, out += 4) {
+    for (int x = 0; x < width;) {
+        std::uint64_t quad[2];
+        if (x + 4 <= width) { // clear stretches go four pixels at a time
+            std::memcpy(quad, in, sizeof quad);
+            if ((quad[0] | quad[1]) == 0) {
+                std::memset(out, 0, sizeof quad);
+                x += 4, in += 16, out += 16;
+                continue;
+            }
+        }
         std::uint32_t pixel;
         std::memcpy(&pixel, in, 4);
-        if (pixel == 0) { // cairo's clear pixels; premultiplied, alpha 0 means all zero
-            std::memset(out, 0, 4);
-            continue;
-        }
         auto a = static_cast<std::uint8_t>(pixel >> 24);
         auto r = static_cast<std::uint8_t>(pixel >> 16);
         auto g = static_cast<std::uint8_t>(pixel >> 8);
         auto b = static_cast<std::uint8_t>(pixel);
-        if (a != 255) {
+        if (a != 255) { // alpha 0 gives 0 for every channel
             r = Unpremultiply(r, a);
             g = Unpremultiply(g, a);
             b = Unpremultiply(b, a);
@@ -70,6 +75,7 @@ void StraightRow(const unsigned char* in, int width, std::uint8_t* out) {
         out[1] = g;
         out[2] = b;
         out[3] = a;
+        x += 1, in += 4, out += 4;
     }
 }
 
