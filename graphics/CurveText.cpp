@@ -37,8 +37,6 @@ struct SegmentPoints {
     }
 };
 
-// Appends "x,y " as FormatFixed2 writes each number, without a string per number: an SVG
-// of a dense leaf holds millions of them.
 // A float with two decimals as to_chars(double, fixed, 2) writes it (the exact value rounded
 // half to even), by integer arithmetic on the float's bits; false for values it leaves to
 // to_chars: not finite, or 2^24 and beyond.
@@ -85,6 +83,8 @@ bool FastFixed2(float value, char*& at) {
     return true;
 }
 
+// Appends "x,y " as FormatFixed2 writes each number, without a string per number: an SVG
+// of a dense leaf holds millions of them.
 void AppendCoordinates(std::string& out, float x, float y) {
     char text[820];
     char* end = text + sizeof text;

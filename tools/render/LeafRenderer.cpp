@@ -272,9 +272,8 @@ GrownVariant LeafRenderer::Grow(LeafDocument& from, Random::Source& random, std:
     out.index = index;
     random.SRand(seed);
     // Geometry always comes from the editor's target; a larger outline image gets the same
-    // strokes drawn with scaled points.
-    // Without an outline image nothing reads the strokes' pixels: they go to an empty surface,
-    // which takes none, and the target only gives the geometry its size.
+    // strokes drawn with scaled points. Only the outline image reads the strokes' pixels:
+    // without one they go to an empty surface, which takes none.
     graphics::DrawingSurface target(kTargetWidth, kTargetHeight);
     graphics::DrawingSurface scaled(0, 0);
     LeafGenerator generator;
