@@ -1,4 +1,6 @@
-// Work counted for the generator's cost budgets.
+// Work counted for the generator's cost budgets, as the curve code does it: building and
+// cloning append in constant time, measuring walks a segment once and reads its kept walk
+// after that, and lookups that move forward resume from the segment they found last.
 #include "GenerationCost.h"
 
 #include "ValueChecks.h"
@@ -19,8 +21,37 @@ double Span(const BezierPoint& a, const BezierPoint& b) {
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
 
-double Appending(double segments) {
-    return segments * segments / 2.0 * kScanUnits;
+double Scan(double segments) {
+    return segments * kScanUnits;
+}
+
+// Finding a distance within one segment of the path: a binary search in its kept walk (a few
+// steps per unit of length), or a walk along it when its walk is too long to keep.
+double Search(const PathSize& size) {
+    return size.longest > kKeptLength ? size.longest : 2.0 + std::log2(1.0 + 4.0 * size.longest);
+}
+
+// Measuring the path again: a read of each kept walk, the others walked again.
+double Remeasure(const PathSize& size) {
+    return size.segments + size.unkept;
+}
+
+// Whether x never goes back along the path: its ends (and, with `controls`, its control points
+// too, so that every point of the curve) come in x order from a start at or before 0. Lookups
+// by an x that never decreases from 0 then always resume.
+bool XOrdered(const BezierPath& path, bool controls) {
+    const BezierPoint* first = path.FirstPoint();
+    if (!first || !(first->x <= 0.0f))
+        return false;
+    for (auto* n = path.segments.OrderedFirstNode(); n; n = n->orderedNext) {
+        const BezierSegment& s = *n->item;
+        if (!(s.start->x <= s.end->x))
+            return false;
+        if (controls && !(s.start->x <= s.control1.x && s.control1.x <= s.control2.x &&
+                          s.control2.x <= s.end->x))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -34,6 +65,8 @@ PathSize SizeOf(const BezierPath& path) {
         size.length += length;
         size.longest = std::max(size.longest, length);
         size.segments += 1.0;
+        if (length > kKeptLength)
+            size.unkept += length;
     }
     return size;
 }
@@ -43,39 +76,62 @@ double MeasureWalk(const PathSize& size) {
 }
 
 double CloneWalk(const BezierPath& path) {
-    double segments = path.SegmentCount();
-    return segments + Appending(segments);
+    return path.SegmentCount();
 }
 
+// Translated and appended copy by copy, then scaled, cloned and the two randomized.
 double BuildWalk(double segments) {
-    return 2.0 * (segments + Appending(segments));
+    return 6.0 * segments;
 }
 
-// The guide measured twice; the profile measured, split at each interior guide point and
-// measured again; per profile segment two profile and four guide lookups; the result built.
-double OffsetWalk(const BezierPath& guide, const BezierPath& profile) {
+double SplitWalk(const PathSize& size, double splits) {
+    double split = Scan(size.segments) + Search(size) + size.longest + Remeasure(size);
+    return MeasureWalk(size) + splits * split + Remeasure(size);
+}
+
+// The bounds checked and the width extent read; the guide measured twice (the second time a
+// read), the profile measured; at each interior guide point the profile split (a scan to its
+// segment, the two pieces walked, the rest read); then per profile segment two profile and four
+// guide lookups, each a search in a kept walk, and the result built. Profile lookups move
+// forward; guide lookups do so when the profile's x does.
+double OffsetWalk(const BezierPath& guide, const BezierPath& profile, const BezierPath* modifier) {
     if (!PathWithin(guide, kMeasurableBound) || !PathWithin(profile, kMeasurableBound))
         return 0.0;
     PathSize g = SizeOf(guide);
     PathSize p = SizeOf(profile);
     double splits = std::max(0.0, g.segments - 1.0);
     double segments = p.segments + splits;
-    double measures = 2.0 * MeasureWalk(g) + (splits + 1.0) * MeasureWalk(p);
-    double splitting = splits * (p.longest + segments * kScanUnits);
-    double lookups = segments * (2.0 * (p.longest + 1.0) + 4.0 * (g.longest + 1.0));
-    double scans = segments * (2.0 * segments + 4.0 * g.segments) * kScanUnits;
-    return measures + splitting + lookups + scans + Appending(segments);
+    double measures = 2.0 * (g.segments + p.segments) + MeasureWalk(g) + Remeasure(g) +
+                      MeasureWalk(p);
+    double reread = p.segments + (splits - 1.0) / 2.0; // profile segments on average
+    double splitting =
+        splits * (p.longest + Search(p) + reread * (1.0 + kScanUnits) + p.unkept);
+    double searches = segments * (2.0 * Search(p) + 4.0 * Search(g));
+    double scans = 0.0;
+    if (modifier)
+        scans = segments * (2.0 * Scan(segments) + 4.0 * (Scan(g.segments) + EvaluateWalk(*modifier)));
+    else if (XOrdered(profile, true))
+        scans = Scan(segments) + Scan(g.segments);
+    else
+        scans = Scan(segments) + segments * 4.0 * Scan(g.segments);
+    return measures + splitting + searches + scans + segments;
 }
 
 double StrokeWalk(const BezierPath& path) {
     PathSize p = SizeOf(path);
-    return MeasureWalk(p) + 2.0 * Appending(p.segments);
+    return MeasureWalk(p) + 2.0 * p.segments;
 }
 
 double EvaluateWalk(const BezierPath& curve) {
-    return 4.0 + curve.SegmentCount() * kScanUnits; // five points, about four units of walk
+    return 4.0 + Scan(curve.SegmentCount()); // five points, about four units of walk
+}
+
+double ForwardEvaluateWalk(const BezierPath& curve, double count) {
+    if (!XOrdered(curve, false))
+        return count * EvaluateWalk(curve);
+    return 4.0 * count + Scan(curve.SegmentCount());
 }
 
 double LookupWalk(const PathSize& size) {
-    return size.longest + 1.0 + size.segments * kScanUnits;
+    return Search(size) + Scan(size.segments);
 }

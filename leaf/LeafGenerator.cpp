@@ -76,14 +76,17 @@ float SpacingFactor(const StemLevel& sub) {
 }
 
 // What a stem costs besides its outlines and sub stems: checking and looking up its level's
-// curves, measuring its curvature in the parameter box, and the clones it makes of its
-// level's curves and of its centre line.
+// curves, measuring its curvature in the parameter box, placing it (a handful of passes over
+// its nodes), and the clones it makes of its level's curves and of its centre line.
 double StemWork(const StemLevel& level) {
     double curves = 0.0;
     for (const CurveField& field : CurveFields())
         curves += (level.*field.member)->SegmentCount();
     double line = CloneWalk(*level.curvature);
-    double work = curves + MeasureWalk(SizeOf(*level.curvature)) + line + CloneWalk(*level.power);
+    double placing = 8.0 * line + EvaluateWalk(*level.straighten) +
+                     EvaluateWalk(*level.length_power);
+    double work = curves + MeasureWalk(SizeOf(*level.curvature)) + placing + line +
+                  CloneWalk(*level.power);
     if (level.hasblade)
         work += 2.0 * (line + CloneWalk(*level.shape)) +
                 (level.hasmargin ? 2.0 * CloneWalk(*level.margin) : 0.0);
@@ -136,8 +139,8 @@ std::unique_ptr<GeneratedStem> LeafGenerator::GrowStem(StemLevel& level, float a
     ++stems;
     auto strengthProfile = level.power->Clone();
     strengthProfile->Scale(1.0f, a);
-    // Measured five times while split, then walked by the placement of the sub stems.
-    if (!AffordWalk(6.0 * MeasureWalk(SizeOf(*s))))
+    // Measured and split four times, then measured again by the placement of the sub stems.
+    if (!AffordWalk(SplitWalk(SizeOf(*s), 4.0)))
         return node;
     SubdivideEvenly(*s);
     float q = level.length_power->EvaluateY(a * 512.0f) / 256.0f;
@@ -319,7 +322,7 @@ bool LeafGenerator::WithinBounds(const BezierPath& path) const {
 // OffsetAlong once its walks are paid for; a guide it cannot afford keeps its content.
 bool LeafGenerator::Offset(BezierPath& guide, BezierPath& profile, const BezierPath* modifier,
                            float width, int side, float coverage) {
-    if (stopped || !AffordWalk(OffsetWalk(guide, profile)))
+    if (stopped || !AffordWalk(OffsetWalk(guide, profile, modifier)))
         return false;
     return OffsetAlong(guide, profile, modifier, width, side, coverage);
 }
@@ -436,10 +439,11 @@ void LeafGenerator::Distribute(Placement& at, StemLevel& sub) {
 
 void LeafGenerator::WalkSpacing(Placement& at, StemLevel& sub, Walk& walk) {
     float rel = sub.relativespacing ? at.strength : 1.0f;
-    // Each step looks up the spacing curve; the sprouts pay for their own lookups.
+    // Each step looks up the spacing curve, forward; the sprouts pay for their own lookups
+    // and for the scan that resumes the walk after them.
     double planned = std::min(std::ceil(static_cast<double>(walk.end) / kSpacingStep),
                               static_cast<double>(limits.maxWalkSteps));
-    if (!AffordWalk(std::max(planned, 0.0) * EvaluateWalk(*sub.stemspacing)))
+    if (!AffordWalk(ForwardEvaluateWalk(*sub.stemspacing, std::max(planned, 0.0))))
         return;
     int steps = 0;
     for (float p = 0.0f; p < walk.end; p = p + kSpacingStep) {
@@ -461,8 +465,11 @@ void LeafGenerator::WalkSpacing(Placement& at, StemLevel& sub, Walk& walk) {
     }
 }
 
+// The stem grown in between may take the lookups' resume slots: every lookup here, and the
+// spacing walk's next one, is paid as a scan from the head.
 void LeafGenerator::Sprout(Placement& at, StemLevel& sub, Walk& walk, float p) {
-    if (!AffordWalk(2.0 * at.lookup + EvaluateWalk(*sub.angle) + EvaluateWalk(*at.level.power)))
+    if (!AffordWalk(2.0 * at.lookup + EvaluateWalk(*sub.angle) + EvaluateWalk(*at.level.power) +
+                    EvaluateWalk(*sub.stemspacing)))
         return;
     float x = p * at.k;
     float base = sub.angle->EvaluateY(x) / 256.0f * 8.0f - 4.0f;
@@ -497,7 +504,7 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
         PointAtDistance(at.stem, at.length * at.strength * at.level.veinlength * sub.sprout);
     float b = TangentAtDistance(at.stem, at.length) + at.angle;
     float sf = SpacingFactor(sub);
-    if (!AffordWalk(2.0f * kRingPi / kRingStep * EvaluateWalk(*sub.stemspacing)))
+    if (!AffordWalk(ForwardEvaluateWalk(*sub.stemspacing, 2.0f * kRingPi / kRingStep)))
         return;
     for (float theta = -kRingPi; theta < kRingPi; theta = theta + kRingStep) {
         if (!Step())
@@ -509,7 +516,7 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
         float need = sub.stemspacing->EvaluateY(x) * kRingRadiansPerBoxY * sf;
         if (!(need < 2.0f * at.acc * rel))
             continue;
-        if (!AffordWalk(EvaluateWalk(*at.level.power)))
+        if (!AffordWalk(EvaluateWalk(*at.level.power) + EvaluateWalk(*sub.stemspacing)))
             return;
         float off = sub.DrawVariation(sub.anglerandomize) + theta;
         float strength = at.level.power->EvaluateY(x) / 256.0f * at.strength;
