@@ -60,8 +60,8 @@ PathSize SizeOf(const BezierPath& path) {
     PathSize size;
     for (auto* n = path.segments.OrderedFirstNode(); n; n = n->orderedNext) {
         const BezierSegment& s = *n->item;
-        double length = Span(*s.start, s.control1) + Span(s.control1, s.control2) +
-                        Span(s.control2, *s.end);
+        double length =
+            Span(*s.start, s.control1) + Span(s.control1, s.control2) + Span(s.control2, *s.end);
         size.length += length;
         size.longest = std::max(size.longest, length);
         size.segments += 1.0;
@@ -76,16 +76,16 @@ double MeasureWalk(const PathSize& size) {
 }
 
 double CloneWalk(const BezierPath& path) {
-    return path.SegmentCount();
+    return kCopyUnits * path.SegmentCount();
 }
 
 // Translated and appended copy by copy, then scaled, cloned and the two randomized.
 double BuildWalk(double segments) {
-    return 6.0 * segments;
+    return (2.0 * kCopyUnits + 4.0) * segments;
 }
 
 double SplitWalk(const PathSize& size, double splits) {
-    double split = Scan(size.segments) + Search(size) + size.longest + Remeasure(size);
+    double split = Scan(size.segments) + Search(size) + size.longest + Remeasure(size) + kCopyUnits;
     return MeasureWalk(size) + splits * split + Remeasure(size);
 }
 
@@ -101,25 +101,29 @@ double OffsetWalk(const BezierPath& guide, const BezierPath& profile, const Bezi
     PathSize p = SizeOf(profile);
     double splits = std::max(0.0, g.segments - 1.0);
     double segments = p.segments + splits;
-    double measures = 2.0 * (g.segments + p.segments) + MeasureWalk(g) + Remeasure(g) +
-                      MeasureWalk(p);
+    double measures =
+        2.0 * (g.segments + p.segments) + MeasureWalk(g) + Remeasure(g) + MeasureWalk(p);
     double reread = p.segments + (splits - 1.0) / 2.0; // profile segments on average
     double splitting =
-        splits * (p.longest + Search(p) + reread * (1.0 + kScanUnits) + p.unkept);
+        splits * (p.longest + Search(p) + reread * (1.0 + kScanUnits) + p.unkept + kCopyUnits);
     double searches = segments * (2.0 * Search(p) + 4.0 * Search(g));
-    double scans = 0.0;
-    if (modifier)
-        scans = segments * (2.0 * Scan(segments) + 4.0 * (Scan(g.segments) + EvaluateWalk(*modifier)));
-    else if (XOrdered(profile, true))
-        scans = Scan(segments) + Scan(g.segments);
-    else
-        scans = Scan(segments) + segments * 4.0 * Scan(g.segments);
-    return measures + splitting + searches + scans + segments;
+    bool guideForward = XOrdered(profile, true);
+    double scans =
+        Scan(segments) + (guideForward ? Scan(g.segments) : segments * 4.0 * Scan(g.segments));
+    if (modifier) {
+        // Sharing a slot with the profile or (never both) the guide, each modifier lookup and
+        // each of that path's lookups starts from the head: half the list on average.
+        double profileScans = segments * Scan(segments);
+        double guideScans = 2.0 * segments * Scan(g.segments);
+        scans += 4.0 * segments * EvaluateWalk(*modifier) + std::max(profileScans, guideScans);
+    }
+    // The guide's old segments given back, the fitted ones built.
+    return measures + splitting + searches + scans + kCopyUnits * (g.segments + segments);
 }
 
 double StrokeWalk(const BezierPath& path) {
     PathSize p = SizeOf(path);
-    return MeasureWalk(p) + 2.0 * p.segments;
+    return MeasureWalk(p) + (kCopyUnits + 2.0) * p.segments;
 }
 
 double EvaluateWalk(const BezierPath& curve) {

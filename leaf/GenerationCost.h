@@ -7,8 +7,11 @@
 
 // A lookup that cannot resume where the last one on its path stopped scans the segment list
 // from its head; a scanned node counts as this much length, so work on long lists is paid for
-// as well. Copying, transforming or reading a segment's kept walk counts one unit.
+// as well. Transforming a segment or reading its kept walk counts one unit; copying one (two
+// blocks taken and later given back) counts kCopyUnits. Measured, a unit of length walked
+// takes about as long as four scanned nodes, one read or a sixth of a copy.
 inline constexpr double kScanUnits = 0.5;
+inline constexpr double kCopyUnits = 6.0;
 
 // Segments whose control polygon is longer than this may walk too many steps for their walks
 // to be kept: measuring one again walks it again, and a lookup on it walks within it.
@@ -25,7 +28,7 @@ PathSize SizeOf(const graphics::BezierPath& path);
 
 // One measuring walk over the whole path (each segment visited counts one unit more).
 double MeasureWalk(const PathSize& size);
-// A Clone of the path, node by node.
+// A Clone of the path, segment by segment.
 double CloneWalk(const graphics::BezierPath& path);
 // A path of `segments` built by appending copies, then scaled, cloned and randomized twice.
 double BuildWalk(double segments);

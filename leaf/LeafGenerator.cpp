@@ -83,7 +83,7 @@ double StemWork(const StemLevel& level) {
     for (const CurveField& field : CurveFields())
         curves += (level.*field.member)->SegmentCount();
     double line = CloneWalk(*level.curvature);
-    double placing = 8.0 * line + EvaluateWalk(*level.straighten) +
+    double placing = 8.0 * level.curvature->SegmentCount() + EvaluateWalk(*level.straighten) +
                      EvaluateWalk(*level.length_power);
     double work = curves + MeasureWalk(SizeOf(*level.curvature)) + placing + line +
                   CloneWalk(*level.power);
