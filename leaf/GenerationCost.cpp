@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using graphics::BezierPath;
 using graphics::BezierPoint;
@@ -72,6 +73,8 @@ PathSize SizeOf(const BezierPath& path) {
 }
 
 double MeasureWalk(const PathSize& size) {
+    if (size.length > kMaxKeptLength)
+        return std::numeric_limits<double>::infinity();
     return size.length + size.segments;
 }
 
@@ -123,7 +126,7 @@ double OffsetWalk(const BezierPath& guide, const BezierPath& profile, const Bezi
 
 double StrokeWalk(const BezierPath& path) {
     PathSize p = SizeOf(path);
-    return MeasureWalk(p) + (kCopyUnits + 2.0) * p.segments;
+    return p.length + (kCopyUnits + 3.0) * p.segments; // flattened, not measured: nothing kept
 }
 
 double EvaluateWalk(const BezierPath& curve) {

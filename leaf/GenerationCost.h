@@ -17,6 +17,10 @@ inline constexpr double kCopyUnits = 6.0;
 // to be kept: measuring one again walks it again, and a lookup on it walks within it.
 inline constexpr double kKeptLength = 8192.0;
 
+// A path measured keeps its walks (some bytes per unit of length) while it lives: one longer
+// than this costs more than any budget, which bounds memory as well as time.
+inline constexpr double kMaxKeptLength = 2.0e6;
+
 struct PathSize {
     double length = 0.0;  // of the control polygon
     double longest = 0.0; // one segment's
@@ -26,7 +30,8 @@ struct PathSize {
 
 PathSize SizeOf(const graphics::BezierPath& path);
 
-// One measuring walk over the whole path (each segment visited counts one unit more).
+// One measuring walk over the whole path (each segment visited counts one unit more);
+// infinite beyond kMaxKeptLength.
 double MeasureWalk(const PathSize& size);
 // A Clone of the path, segment by segment.
 double CloneWalk(const graphics::BezierPath& path);
