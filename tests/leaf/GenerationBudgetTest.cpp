@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -164,6 +165,73 @@ TEST(Budgets, AMarginTooBigForThePointsLeftIsNotBuilt) {
     EXPECT_EQ(leaf.limit, GenerationLimit::Points);
     EXPECT_EQ(leaf.stemCount, 1);
     EXPECT_EQ(leaf.pointCount, 0);
+    ASSERT_TRUE(leaf.root);
+    EXPECT_FALSE(leaf.root->blade);
+}
+
+// Replaces the curve's segments by n that follow x from 0 to 512, each with its control points
+// in x order, around height y0 (a small wave) or, when `zigzag`, between 0 and y0 and back.
+void LongCurve(graphics::BezierPath& curve, int n, float y0, bool zigzag = false) {
+    curve.ClearToFirstPoint();
+    graphics::BezierPoint* first = curve.FirstPoint();
+    first->x = 0.0f;
+    first->y = zigzag ? 0.0f : y0;
+    for (int i = 0; i < n; ++i) {
+        float a = 512.0f * static_cast<float>(i) / static_cast<float>(n);
+        float b = 512.0f * static_cast<float>(i + 1) / static_cast<float>(n);
+        auto height = [&](float x) { return y0 + 2.0f * std::sin(x * (3.0f * 6.2832f / 512.0f)); };
+        graphics::BezierPoint c1, c2, end;
+        c1.x = a + (b - a) / 3.0f;
+        c2.x = a + 2.0f * (b - a) / 3.0f;
+        end.x = b;
+        if (zigzag) {
+            c1.y = c2.y = end.y = i % 2 == 0 ? y0 : 0.0f;
+        } else {
+            c1.y = height(c1.x);
+            c2.y = height(c2.x);
+            end.y = height(b);
+        }
+        c1.randy = c2.randy = end.randy = zigzag ? 1.0f : 0.0f;
+        for (graphics::BezierPoint* p : {&c1, &c2, &end}) { // as a leaf file stores them
+            p->x = std::round(p->x * 1000.0f) / 1000.0f;
+            p->y = std::round(p->y * 100.0f) / 100.0f;
+        }
+        curve.AddSegment(c1, c2, end);
+    }
+}
+
+// Building, cloning and forward lookups are linear in a curve's segments: side veins whose
+// curves have thousands of segments grow whole, in a fraction of a second, far inside the
+// budgets (which once charged every clone a scan per segment and cut such a leaf after a
+// few stems).
+TEST(Budgets, LongCurvesCheapToGrowAreNotCut) {
+    auto doc = Asset("new.leaf.xml");
+    ASSERT_TRUE(doc);
+    StemLevel& side = Level(*doc, 1);
+    LongCurve(*side.thickness, 8000, 12.0f);
+    LongCurve(*side.stemspacing, 2000, 40.0f);
+    LongCurve(*side.angle, 2000, 180.0f);
+    LongCurve(*side.power, 2000, 60.0f);
+    GenerationLimits limits;
+    GeneratedLeaf leaf = Grow(*doc, 1, limits);
+    EXPECT_FALSE(leaf.truncated) << leaf.LimitName();
+    EXPECT_GT(leaf.stemCount, 20);
+    EXPECT_LT(leaf.walkLength, limits.maxWalkLength / 10);
+    ASSERT_TRUE(leaf.root);
+    EXPECT_EQ(SoundNodes(*leaf.root), leaf.stemCount);
+}
+
+// A blade profile of thousands of tall segments walks far less than the budget, but keeping
+// its walks would take gigabytes: it is refused as too long before it is walked.
+TEST(Budgets, AProfileTooLongToKeepItsWalksEndsGrowth) {
+    auto doc = Asset("new.leaf.xml");
+    ASSERT_TRUE(doc);
+    StemLevel& root = Level(*doc, 0);
+    root.hasmargin = false;
+    LongCurve(*root.shape, 4000, 7000.0f, true);
+    GeneratedLeaf leaf = Grow(*doc, 1);
+    EXPECT_EQ(leaf.limit, GenerationLimit::WalkLength) << leaf.LimitName();
+    EXPECT_EQ(leaf.stemCount, 1);
     ASSERT_TRUE(leaf.root);
     EXPECT_FALSE(leaf.root->blade);
 }
