@@ -241,10 +241,11 @@ void LeafGenerator::GrowMargin(StemLevel& level, BezierPath& left, BezierPath& r
         Hit(GenerationLimit::Teeth);
     }
     bool teeth = n > 0.0f;
-    // The teeth are built (and later offset) as one profile: it must fit in the points left.
+    // The teeth are built as one profile and offset along both blade edges, which the outline
+    // then keeps: both edges' teeth must fit in the points left.
     double copies = teeth ? std::ceil(static_cast<double>(n)) + 1.0 : 1.0;
     double built = copies * m->SegmentCount();
-    if (!RoomFor(static_cast<std::int64_t>(built)) || !AffordWalk(BuildWalk(built)))
+    if (!RoomFor(static_cast<std::int64_t>(2.0 * built)) || !AffordWalk(BuildWalk(built)))
         return;
     if (teeth) {
         int i = 0;
