@@ -85,8 +85,8 @@ double StemWork(const StemLevel& level) {
     double line = CloneWalk(*level.curvature);
     double placing = 8.0 * level.curvature->SegmentCount() + EvaluateWalk(*level.straighten) +
                      EvaluateWalk(*level.length_power);
-    double work = curves + MeasureWalk(SizeOf(*level.curvature)) + placing + line +
-                  CloneWalk(*level.power);
+    double work =
+        curves + MeasureWalk(SizeOf(*level.curvature)) + placing + line + CloneWalk(*level.power);
     if (level.hasblade)
         work += 2.0 * (line + CloneWalk(*level.shape)) +
                 (level.hasmargin ? 2.0 * CloneWalk(*level.margin) : 0.0);
@@ -505,7 +505,8 @@ void LeafGenerator::Ring(Placement& at, StemLevel& sub) {
         PointAtDistance(at.stem, at.length * at.strength * at.level.veinlength * sub.sprout);
     float b = TangentAtDistance(at.stem, at.length) + at.angle;
     float sf = SpacingFactor(sub);
-    if (!AffordWalk(ForwardEvaluateWalk(*sub.stemspacing, 2.0f * kRingPi / kRingStep)))
+    if (!AffordWalk(2.0 * at.lookup +
+                    ForwardEvaluateWalk(*sub.stemspacing, 2.0f * kRingPi / kRingStep)))
         return;
     for (float theta = -kRingPi; theta < kRingPi; theta = theta + kRingStep) {
         if (!Step())
