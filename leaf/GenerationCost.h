@@ -42,8 +42,8 @@ double BuildWalk(double segments);
 // once more by the placement of the sub stems.
 double SplitWalk(const PathSize& size, double splits);
 // One OffsetAlong call; 0 when it would walk nothing (coordinates beyond its bound). A
-// modifier shares the lookups' resume slots with guide and profile, so with one every lookup
-// is paid as a scan from the head.
+// modifier may share a lookup resume slot with the guide or the profile: with one, the
+// lookups of both are paid as scans from the head.
 double OffsetWalk(const graphics::BezierPath& guide, const graphics::BezierPath& profile,
                   const graphics::BezierPath* modifier);
 // Closing, flattening and stroking an outline.

@@ -26,8 +26,9 @@ struct GenerationLimits {
     // Cost budgets of the whole generation, counted in work rather than time: the length
     // of every outline, margin profile and centre line walked or stroked (pixels and
     // parameter-box units alike, each segment visited counting as one more), and the
-    // outline points kept in the generated leaf (any one margin profile must fit in what is
-    // left). The shipped leaves use under 1/200 of the first and 1/700 of the second.
+    // outline points kept in the generated leaf (a margin's teeth, on both blade edges, must
+    // fit in what is left). The shipped leaves use under 1/600 of the first and 1/700 of the
+    // second, the dense benchmark leaf about a fifth of each.
     double maxWalkLength = 5.0e8;
     std::int64_t maxPoints = 1000000;
 };
