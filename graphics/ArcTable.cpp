@@ -179,6 +179,8 @@ std::shared_ptr<const ArcTable> WalkSegment(const BezierSegment& segment) {
 // that are not clones of each other: both profiles of a blade, and the pieces that splitting a
 // level's curve at the walk's own parameters gives stem after stem. Per thread, so growing on
 // several threads shares nothing; what it holds only saves time, never changes a result.
+// Only short walks are kept, so the cache stays within about 130 MB a thread: a long segment's
+// walk lives with the paths that hold it.
 class RecentWalks {
 public:
     std::shared_ptr<const ArcTable>& SlotFor(const float (&coordinates)[8]) {
@@ -195,6 +197,8 @@ private:
     std::shared_ptr<const ArcTable> slots[kSlots];
 };
 
+constexpr std::size_t kMaxRecentSteps = 16384;
+
 thread_local RecentWalks recentWalks;
 
 // The segment's walk table: its own while it matches, else a recent equal walk, else a new one.
@@ -206,7 +210,7 @@ const ArcTable* TableOf(BezierSegment& segment) {
     std::shared_ptr<const ArcTable>& recent = recentWalks.SlotFor(coordinates);
     if (!recent || !recent->WalkedOn(segment)) {
         std::shared_ptr<const ArcTable> walked = WalkSegment(segment);
-        if (walked)
+        if (walked && walked->steps.size() <= kMaxRecentSteps)
             recent = walked;
         segment.walk = std::move(walked);
         return segment.walk.get();
