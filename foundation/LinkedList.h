@@ -106,7 +106,9 @@ public:
         return LinkedListOrderedIterator<T>(orderedLast, true);
     }
 
-    Node* Add(T* item, float order = 0.0f) {
+    // `after`, when given, is a node of this list known to come before the new key: the
+    // ordered walk starts there instead of at the head and finds the same place.
+    Node* Add(T* item, float order = 0.0f, Node* after = nullptr) {
         Node* node = TakeNode();
         ++count;
         node->item = item;
@@ -117,7 +119,7 @@ public:
         else
             first = node;
         last = node;
-        InsertOrdered(node);
+        InsertOrdered(node, after);
         return node;
     }
 
@@ -238,13 +240,14 @@ private:
 
     // Before the first node whose key is not smaller, so equal keys come out newest first.
     // The chain is sorted apart from NaN keys (which no comparison places), so a key above
-    // the last one belongs at the end: appending costs no walk.
-    void InsertOrdered(Node* node) {
+    // the last one belongs at the end: appending costs no walk. Every key before one below
+    // the new key is below it too, or NaN (which the walk passes), so a walk may start there.
+    void InsertOrdered(Node* node, Node* after = nullptr) {
         if (orderedLast && node->order > orderedLast->order) {
             LinkAfterLast(node);
             return;
         }
-        Node* p = orderedFirst;
+        Node* p = after && after->order < node->order ? after : orderedFirst;
         while (p && !(node->order <= p->order))
             p = p->orderedNext;
         if (p) {

@@ -663,14 +663,15 @@ BezierSegment* BezierPath::InsertSegmentAfter(BezierSegment& before, BezierPoint
     segment->control2 = CopyOf(control2);
     segment->polyline = &polyline;
     segment->path = this;
-    segment->node = segments.Add(segment, KeyAfter(segments, before.node));
+    segment->node = segments.Add(segment, KeyAfter(segments, before.node), before.node);
     return segment;
 }
 
 BezierPoint* BezierPath::InsertPointWithin(const BezierSegment& segment, float x, float y) {
     Changed();
     auto* point = new BezierPoint(Bare(x, y));
-    point->node = points.Add(point, MeanKey(points, segment.start->node, segment.end->node));
+    float key = MeanKey(points, segment.start->node, segment.end->node);
+    point->node = points.Add(point, key, segment.start->node);
     return point;
 }
 
@@ -678,20 +679,24 @@ void BezierPath::Subdivide(float d) {
     BezierSegment* segment = SegmentAt(d);
     if (!segment)
         return;
-    float t = ParameterAt(d);
-    Vec2 m = PointAt(*segment, t);
-    BezierPoint* mid = InsertPointWithin(*segment, m.x, m.y);
-    Vec2 e1 = Lerp(*segment->start, segment->control1, t);
-    Vec2 e2 = Lerp(segment->control1, segment->control2, t);
-    Vec2 e3 = Lerp(segment->control2, *segment->end, t);
+    SubdivideAt(*segment, ParameterAt(d));
+}
+
+BezierSegment* BezierPath::SubdivideAt(BezierSegment& segment, float t) {
+    Vec2 m = PointAt(segment, t);
+    BezierPoint* mid = InsertPointWithin(segment, m.x, m.y);
+    Vec2 e1 = Lerp(*segment.start, segment.control1, t);
+    Vec2 e2 = Lerp(segment.control1, segment.control2, t);
+    Vec2 e3 = Lerp(segment.control2, *segment.end, t);
     Vec2 c1 = Lerp(e2, e3, t);
-    InsertSegmentAfter(*segment, mid, Bare(c1.x, c1.y), Bare(e3.x, e3.y));
+    BezierSegment* second = InsertSegmentAfter(segment, mid, Bare(c1.x, c1.y), Bare(e3.x, e3.y));
     Vec2 c2 = Lerp(e1, e2, t);
-    segment->end = mid;
-    segment->control1.x = e1.x;
-    segment->control1.y = e1.y;
-    segment->control2.x = c2.x;
-    segment->control2.y = c2.y;
+    segment.end = mid;
+    segment.control1.x = e1.x;
+    segment.control1.y = e1.y;
+    segment.control2.x = c2.x;
+    segment.control2.y = c2.y;
+    return second;
 }
 
 void BezierPath::AppendTo(BezierPath& destination, bool reverse) const {

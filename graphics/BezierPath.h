@@ -106,6 +106,9 @@ public:
     void Straighten(float k);
     void Randomize();
     void Subdivide(float d);
+    // Splits one segment of this path at parameter t; `segment` keeps the first piece and the
+    // second is returned. Lengths and distances are left for the next Length.
+    BezierSegment* SubdivideAt(BezierSegment& segment, float t);
     void AppendTo(BezierPath& destination, bool reverse) const;
 
     // Code that moves points or control points by hand calls this before the next lookup:

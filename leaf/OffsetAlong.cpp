@@ -36,14 +36,49 @@ float Distance(Vec2 a, Vec2 b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Splits the profile wherever the guide has an interior point, so both bend together.
+// Where the next split of the profile lands: the first segment whose running length sum
+// passes d (else the last), with the sum before it, as SegmentAt finds them.
+struct SplitCursor {
+    LinkedListNode<BezierSegment>* node;
+    float before = 0.0f;
+    float last = 0.0f; // the previous split's distance
+};
+
+void Advance(SplitCursor& at, const BezierPath& profile, float d) {
+    if (!(d >= at.last)) { // only splits in order may resume; others start over
+        at.node = profile.segments.OrderedFirstNode();
+        at.before = 0.0f;
+    }
+    at.last = d;
+    while (at.node->orderedNext && !(at.before + at.node->item->length > d)) {
+        at.before += at.node->item->length;
+        at.node = at.node->orderedNext;
+    }
+}
+
+// Splits the profile wherever the guide has an interior point, so both bend together. Each
+// split is placed on the profile as measured after the splits before it. Those leave the
+// segments before the split unchanged and the sums up to them with them, so the search
+// resumes there and only the two new pieces are measured; one Length ends it.
 void AlignProfile(BezierPath& guide, BezierPath& profile, float lg, float lp) {
     auto* first = guide.points.OrderedFirstNode();
     auto* last = guide.points.OrderedLastNode();
+    SplitCursor at{profile.segments.OrderedFirstNode()};
+    if (!at.node)
+        return;
+    bool split = false;
     for (auto* n = first ? first->orderedNext : nullptr; n && n != last; n = n->orderedNext) {
-        profile.Subdivide(n->item->distance * lp / lg);
-        profile.Length();
+        float d = n->item->distance * lp / lg;
+        Advance(at, profile, d);
+        BezierSegment& segment = *at.node->item;
+        float t = graphics::ArcTable::ParameterAt(segment, d - at.before);
+        BezierSegment* second = profile.SubdivideAt(segment, t);
+        segment.length = graphics::ArcTable::Measure(segment);
+        second->length = graphics::ArcTable::Measure(*second);
+        split = true;
     }
+    if (split)
+        profile.Length();
 }
 
 struct Layout {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -106,6 +108,52 @@ TEST(OffsetAlong, GuideKeepsItsContentWhenNothingIsProduced) {
         ASSERT_EQ(guide->SegmentCount(), 1) << c.name;
         EXPECT_EQ(guide->LastPoint()->x, 100.0f) << c.name;
         EXPECT_EQ(guide->FirstPoint()->y, 0.0f) << c.name;
+    }
+}
+
+// The profile split at every interior guide point as if it were measured anew after each
+// split: a long guide (with a point doubled, so two splits fall at one distance) and a profile
+// with a segment of length 0 come out bit for bit as that.
+TEST(OffsetAlong, SplitsTheProfileAsRemeasuringAfterEachSplitWould) {
+    auto guide = std::make_unique<BezierPath>(0.0f, 0.0f);
+    for (int i = 0; i < 300; ++i) {
+        float x = 3.0f * static_cast<float>(i);
+        float y = 7.0f * std::sin(static_cast<float>(i) * 0.3f);
+        guide->AddSegment(x + 1.0f, y + 2.0f, x + 2.0f, y - 1.5f, x + 3.0f, y);
+        if (i == 150)
+            guide->AddSegment(x + 3.0f, y, x + 3.0f, y, x + 3.0f, y);
+    }
+    auto profile = std::make_unique<BezierPath>(0.0f, 0.0f);
+    profile->AddSegment(40.0f, 90.0f, 120.0f, 140.0f, 200.0f, 130.0f);
+    profile->AddSegment(200.0f, 130.0f, 200.0f, 130.0f, 200.0f, 130.0f);
+    profile->AddSegment(300.0f, 120.0f, 450.0f, 60.0f, 512.0f, 0.0f);
+
+    auto expected = profile->Clone();
+    auto measured = guide->Clone();
+    float lg = measured->Length();
+    float lp = expected->Length();
+    auto* last = measured->points.OrderedLastNode();
+    for (auto* n = measured->points.OrderedFirstNode()->orderedNext; n != last;
+         n = n->orderedNext) {
+        expected->Subdivide(n->item->distance * lp / lg);
+        expected->Length();
+    }
+
+    ASSERT_TRUE(OffsetAlong(*guide, *profile, nullptr, 1.0f, 0, 1.0f));
+    ASSERT_EQ(profile->SegmentCount(), expected->SegmentCount());
+    auto* e = expected->segments.OrderedFirstNode();
+    for (auto* n = profile->segments.OrderedFirstNode(); n; n = n->orderedNext, e = e->orderedNext) {
+        const graphics::BezierSegment& a = *n->item;
+        const graphics::BezierSegment& b = *e->item;
+        const float got[] = {a.start->x, a.start->y, a.control1.x, a.control1.y, a.control2.x,
+                             a.control2.y, a.end->x, a.end->y, a.length, a.startDistance,
+                             a.end->distance};
+        const float want[] = {b.start->x, b.start->y, b.control1.x, b.control1.y, b.control2.x,
+                              b.control2.y, b.end->x, b.end->y, b.length, b.startDistance,
+                              b.end->distance};
+        for (int i = 0; i < 11; ++i)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(want[i]))
+                << "value " << i << " of a segment";
     }
 }
 
