@@ -37,6 +37,14 @@ double Remeasure(const PathSize& size) {
     return size.segments + size.unkept;
 }
 
+// One insert's share of renumbering a list of `nodes` (points and segments both): inserts that
+// keep halving one gap between whole-number keys exhaust a float's 24 bits, less the bits the
+// keys' size takes, and then the whole list is renumbered.
+double Renumbering(double nodes) {
+    double halvings = std::max(1.0, 23.0 - std::ceil(std::log2(nodes + 1.0)));
+    return 2.0 * Scan(nodes) / halvings;
+}
+
 // Whether x never goes back along the path: its ends (and, with `controls`, its control points
 // too, so that every point of the curve) come in x order from a start at or before 0. Lookups
 // by an x that never decreases from 0 then always resume.
@@ -93,8 +101,9 @@ double SplitWalk(const PathSize& size, double splits) {
 }
 
 // The bounds checked and the width extent read; the guide measured twice (the second time a
-// read), the profile measured; at each interior guide point the profile split (a scan to its
-// segment, the two pieces walked, the rest read); then per profile segment two profile and four
+// read), the profile measured; at each interior guide point the profile split (one forward
+// scan in all, a search and the two pieces walked each time; the keys renumbered now and then)
+// and measured once more; then per profile segment two profile and four
 // guide lookups, each a search in a kept walk, and the result built. Profile lookups move
 // forward; guide lookups do so when the profile's x does.
 double OffsetWalk(const BezierPath& guide, const BezierPath& profile, const BezierPath* modifier) {
@@ -106,9 +115,9 @@ double OffsetWalk(const BezierPath& guide, const BezierPath& profile, const Bezi
     double segments = p.segments + splits;
     double measures =
         2.0 * (g.segments + p.segments) + MeasureWalk(g) + Remeasure(g) + MeasureWalk(p);
-    double reread = p.segments + (splits - 1.0) / 2.0; // profile segments on average
-    double splitting =
-        splits * (p.longest + Search(p) + reread * (1.0 + kScanUnits) + p.unkept + kCopyUnits);
+    double splitting = Scan(segments) + splits * (p.longest + Search(p) + kCopyUnits +
+                                                  Renumbering(segments)) +
+                       Remeasure({.segments = segments, .unkept = p.unkept});
     double searches = segments * (2.0 * Search(p) + 4.0 * Search(g));
     bool guideForward = XOrdered(profile, true);
     double scans =

@@ -221,6 +221,20 @@ TEST(Budgets, LongCurvesCheapToGrowAreNotCut) {
     EXPECT_EQ(SoundNodes(*leaf.root), leaf.stemCount);
 }
 
+// Each interior point of a vein's centre line splits the blade profile; the splits cost one
+// pass over the profile in all, so a side-vein curvature of thousands of segments grows whole
+// (it was once charged a re-read of the profile per split and cut after a few stems).
+TEST(Budgets, ALongCurvatureSplittingTheProfileIsNotCut) {
+    auto doc = Asset("new.leaf.xml");
+    ASSERT_TRUE(doc);
+    LongCurve(*Level(*doc, 1).curvature, 6000, 100.0f);
+    GeneratedLeaf leaf = Grow(*doc, 1);
+    EXPECT_FALSE(leaf.truncated) << leaf.LimitName();
+    EXPECT_GT(leaf.stemCount, 20);
+    ASSERT_TRUE(leaf.root);
+    EXPECT_EQ(SoundNodes(*leaf.root), leaf.stemCount);
+}
+
 // A blade profile of thousands of tall segments walks far less than the budget, but keeping
 // its walks would take gigabytes: it is refused as too long before it is walked.
 TEST(Budgets, AProfileTooLongToKeepItsWalksEndsGrowth) {
