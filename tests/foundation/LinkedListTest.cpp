@@ -183,8 +183,9 @@ std::vector<int> OrderByTheRule(const std::vector<float>& keys) {
 
 } // namespace
 
-// Appending skips the walk when the key lies above the last one; the chain must come out as the
-// walk from the head builds it, also where that shortcut must not apply.
+// Appending skips the walk when the key lies above the last one, and a walk may start at a node
+// given with the key; the chain must come out as the walk from the head builds it, also where
+// those shortcuts must not apply.
 TEST(LinkedList, OrderedChainEqualsTheHeadWalkForEveryKeySequence) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -211,6 +212,14 @@ TEST(LinkedList, OrderedChainEqualsTheHeadWalkForEveryKeySequence) {
         EXPECT_EQ(Walk(list.OrderedFirst()), expected) << "keys starting " << keys[0];
         std::vector<int> backward(expected.rbegin(), expected.rend());
         EXPECT_EQ(Walk(list.OrderedLast()), backward);
+        // A walk started at any earlier node (used only when its key is below) ends the same.
+        for (std::size_t from = 0; from + 1 < keys.size(); ++from) {
+            LinkedList<int> hinted;
+            std::vector<LinkedListNode<int>*> nodes;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                nodes.push_back(hinted.Add(&values[i], keys[i], i > from ? nodes[from] : nullptr));
+            EXPECT_EQ(Walk(hinted.OrderedFirst()), expected) << "walks from node " << from;
+        }
     }
 }
 
