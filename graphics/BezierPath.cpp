@@ -412,7 +412,7 @@ BezierSegment* BezierPath::SegmentAt(float d) const {
     for (; n; n = n->orderedNext) {
         float before = sum;
         sum += n->item->length;
-        if (sum > d) {
+        if (sum > d || !n->orderedNext) { // past the end: the last, where the next may resume
             cursor.byDistance = n;
             cursor.sumBefore = before;
             cursor.distanceBound = bound;
