@@ -112,9 +112,13 @@ constexpr float kNoBound = -std::numeric_limits<float>::infinity();
 // and finds what the walk from the first segment finds. Per thread, a few paths at a time.
 struct LookupCursor {
     std::uint64_t revision = 0;
-    const LinkedListNode<BezierSegment>* byDistance = nullptr;
-    float sumBefore = 0.0f;
-    float distanceBound = kNoBound;
+    struct Resume {
+        const LinkedListNode<BezierSegment>* node = nullptr;
+        float sumBefore = 0.0f;
+        float bound = kNoBound;
+    };
+    Resume byDistance;
+    Resume beforeDistance; // the segment before it, for a query that steps back just over it
     const LinkedListNode<BezierSegment>* byX = nullptr;
     float xBound = kNoBound;
 };
@@ -123,8 +127,10 @@ thread_local LookupCursor lookupCursors[8];
 
 LookupCursor& CursorFor(std::uint64_t revision) {
     LookupCursor& c = lookupCursors[revision % std::size(lookupCursors)];
-    if (c.revision != revision)
-        c = LookupCursor{revision};
+    if (c.revision != revision) {
+        c = LookupCursor{};
+        c.revision = revision;
+    }
     return c;
 }
 
@@ -401,27 +407,29 @@ void BezierPath::Changed() {
 
 BezierSegment* BezierPath::SegmentAt(float d) const {
     LookupCursor& cursor = CursorFor(revision);
-    const LinkedListNode<BezierSegment>* n = segments.OrderedFirstNode();
-    float sum = 0.0f;
-    float bound = kNoBound;
-    if (cursor.byDistance && d >= cursor.distanceBound) {
-        n = cursor.byDistance;
-        sum = cursor.sumBefore;
-        bound = cursor.distanceBound;
-    }
-    for (; n; n = n->orderedNext) {
+    LookupCursor::Resume from{segments.OrderedFirstNode(), 0.0f, kNoBound};
+    if (cursor.byDistance.node && d >= cursor.byDistance.bound)
+        from = cursor.byDistance;
+    else if (cursor.beforeDistance.node && d >= cursor.beforeDistance.bound)
+        from = cursor.beforeDistance;
+    LookupCursor::Resume passed;
+    float sum = from.sumBefore;
+    float bound = from.bound;
+    for (auto* n = from.node; n; n = n->orderedNext) {
         float before = sum;
         sum += n->item->length;
         if (sum > d || !n->orderedNext) { // past the end: the last, where the next may resume
-            cursor.byDistance = n;
-            cursor.sumBefore = before;
-            cursor.distanceBound = bound;
+            if (n != cursor.byDistance.node) {
+                cursor.beforeDistance = passed;
+                cursor.byDistance = {n, before, bound};
+            }
             return n->item;
         }
+        passed = {n, before, bound};
         if (sum > bound)
             bound = sum;
     }
-    return LastSegment();
+    return nullptr;
 }
 
 float BezierPath::ParameterAt(float d) const {

@@ -507,8 +507,8 @@ TEST(BezierPathWalks, ClonesShareTheWalkUntilEitherChanges) {
 }
 
 // SegmentAt, ParameterAt and EvaluateY resume from the segment found last; every answer must
-// be the one a search from the first segment gives, forwards, backwards, at the exact
-// boundaries, on x that runs back, and after the path changes.
+// be the one a search from the first segment gives, forwards, backwards (just over one or
+// two segments, too), at the exact boundaries, on x that runs back, and after the path changes.
 TEST(BezierPathWalks, ResumedLookupsEqualTheSearchFromTheStart) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -533,6 +533,14 @@ TEST(BezierPathWalks, ResumedLookupsEqualTheSearchFromTheStart) {
         distances.push_back(s->startDistance + s->length);
         xs.push_back(s->start->x);
         xs.push_back(s->end->x);
+    }
+    float previousStart = 0.0f;
+    for (BezierSegment* s : SegmentsInPathOrder(path)) { // forward, then back over one or two
+        distances.push_back(s->startDistance + s->length / 2.0f);
+        distances.push_back(std::nextafter(s->startDistance, -inf));
+        distances.push_back(s->startDistance + s->length);
+        distances.push_back(std::nextafter(previousStart, -inf));
+        previousStart = s->startDistance;
     }
     auto checkX = [&](const char* when) {
         reference::ReferencePath plain = ToReference(path);
