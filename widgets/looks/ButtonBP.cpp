@@ -8,10 +8,8 @@ namespace varnaxwidgets {
 
 IWidgetObject* ButtonBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                       int height) {
-    auto* button = new Button(this, container); // takes the blueprint's pointer type
-    button->Resize(width, height);
-    button->Move(x, y);
-    return button;
+    // The control takes the blueprint's pointer type.
+    return Placed(new Button(this, container), x, y, width, height);
 }
 
 ElementSet ButtonBP::CopyElements(int width, int height) {

@@ -8,10 +8,8 @@ namespace varnaxwidgets {
 
 IWidgetObject* CheckboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                         int height) {
-    auto* box = new Checkbox(this, container); // a checkbox of kind 0
-    box->Resize(width, height);
-    box->Move(x, y);
-    return box;
+    // A checkbox of kind 0.
+    return Placed(new Checkbox(this, container), x, y, width, height);
 }
 
 CheckboxElements CheckboxBP::CopyElements(int width, int height, int kind) {

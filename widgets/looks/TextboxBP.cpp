@@ -20,10 +20,8 @@ void TextboxBP::Prepare(vxn::VXNMain& main) {
 
 IWidgetObject* TextboxBP::CreateWidget(IWidgetContainer& container, int x, int y, int width,
                                        int height) {
-    auto* box = new Textbox(this, container); // takes the blueprint's pointer type
-    box->Resize(width, height);
-    box->Move(x, y);
-    return box;
+    // The control takes the blueprint's pointer type.
+    return Placed(new Textbox(this, container), x, y, width, height);
 }
 
 ElementSet TextboxBP::CopyElements(int width, int height) const {

@@ -32,6 +32,14 @@ public:
 
 protected:
     void ReadChunk(vxr::ChunkReader& body, const vxr::ChunkHeader& chunk) override;
+
+    // A control as CreateWidget hands it out: resized, then moved.
+    template <class Widget>
+    static Widget* Placed(Widget* widget, int x, int y, int width, int height) {
+        widget->Resize(width, height);
+        widget->Move(x, y);
+        return widget;
+    }
 };
 
 // What the style group choice weighs of each group.
