@@ -487,17 +487,23 @@ bool SliderBase::TakeFocus() {
     return skipFocus || FocusSurviving();
 }
 
+bool SliderBase::PressPart(SliderPart part, Drag drag, int px, int py) {
+    if (!TakeFocus())
+        return false;
+    SetPartState(part, ButtonState::Pressed);
+    pressedAt = {px, py};
+    dragging = drag;
+    return true;
+}
+
 bool SliderBase::RuleEvent(int event, int px, int py) {
     switch (event) {
     case vxn::PointerEvent::Left:
         FireChain(Click);
         break;
     case LeftDown: {
-        if (!TakeFocus())
+        if (!PressPart(SliderPart::Rule, Drag::Rule, px, py))
             break;
-        SetPartState(SliderPart::Rule, ButtonState::Pressed);
-        pressedAt = {px, py};
-        dragging = Drag::Rule;
         if (trackClick == TrackClick::Jump) {
             SetValue(ValueUnder(px, py));
         } else if (trackClick == TrackClick::Page) {
@@ -537,16 +543,11 @@ bool SliderBase::ThumbEvent(int event, int px, int py) {
     case vxn::PointerEvent::Left:
         FireChain(Click);
         break;
-    case LeftDown: {
-        if (!TakeFocus())
-            break;
-        SetPartState(SliderPart::Thumb, ButtonState::Pressed);
-        pressedAt = {px, py};
-        thumbAlongAtPress = Geometry().Along(thumbLayer->x + thumbLayer->width / 2,
-                                             thumbLayer->y + thumbLayer->height / 2);
-        dragging = Drag::Thumb;
+    case LeftDown:
+        if (PressPart(SliderPart::Thumb, Drag::Thumb, px, py))
+            thumbAlongAtPress = Geometry().Along(thumbLayer->x + thumbLayer->width / 2,
+                                                 thumbLayer->y + thumbLayer->height / 2);
         break;
-    }
     case LeftUp:
         SetPartState(SliderPart::Thumb, ButtonState::Hover);
         dragging = Drag::None;

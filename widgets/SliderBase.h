@@ -214,6 +214,9 @@ private:
     float ValueUnder(int x, int y) const;
     // Entering or leaving a part: its hover look, then MouseEvent.
     bool HoverPart(SliderPart part, int event, int x, int y);
+    // A press on the rule or thumb: focus first, then the pressed look and the drag it starts;
+    // false when the focus could not be taken.
+    bool PressPart(SliderPart part, Drag drag, int x, int y);
     void DrawParts(const SliderGeometry& geometry);
 
     std::int32_t orientation;
